@@ -1,0 +1,3 @@
+#include "base/language.h"
+
+const bool g_englishMode = VARNO_ENGLISH;

@@ -1,0 +1,197 @@
+#include "base/code_page.h"
+
+#include <iconv.h>
+
+#include <array>
+#include <vector>
+
+#include "base/language.h"
+
+bool g_isShiftJisFont = !g_englishMode;
+int g_enableCharSetCheck = 1;
+
+namespace {
+
+constexpr std::size_t kCodeCount = 0x10000;
+
+class Converter {
+public:
+    Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (IsOpen()) iconv_close(handle_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // The one character in `input` in the target encoding; empty when it has no form there.
+    std::string Convert(std::string input) {
+        std::array<char, 8> output{};
+        char* in = input.data();
+        char* out = output.data();
+        std::size_t inLeft = input.size();
+        std::size_t outLeft = output.size();
+        if (!IsOpen() || iconv(handle_, &in, &inLeft, &out, &outLeft) != 0) return {};
+        return {output.data(), out};
+    }
+
+private:
+    bool IsOpen() const { return reinterpret_cast<std::intptr_t>(handle_) != -1; }
+
+    iconv_t handle_;
+};
+
+struct Table {
+    std::vector<char16_t> toUnicode = std::vector<char16_t>(kCodeCount, kReplacementChar);
+    std::vector<CharCode> fromUnicode = std::vector<CharCode>(kCodeCount, 0);  // 0: no form
+};
+
+Table BuildTable(const char* charset, bool hasPairs) {
+    Table table;
+    Converter decoder("UTF-16BE", charset);
+    Converter encoder(charset, "UTF-16BE");
+    const auto add = [&](CharCode code) {
+        std::string bytes;
+        AppendCharCode(bytes, code);
+        const std::string unit = decoder.Convert(bytes);
+        if (unit.size() != 2) return;
+        const char16_t character = PairCode(unit[0], unit[1]);
+        table.toUnicode[code] = character;
+        // Several codes may show one character; the C library knows the one to write.
+        if (table.fromUnicode[character] == 0 || encoder.Convert(unit) == bytes) {
+            table.fromUnicode[character] = code;
+        }
+    };
+    for (int first = 0; first < 0x100; ++first) {
+        if (!hasPairs || !IsLeadByte932(static_cast<char>(first))) {
+            add(static_cast<CharCode>(first));
+            continue;
+        }
+        for (int trail = 0x40; trail <= 0xFC; ++trail)
+            add(static_cast<CharCode>(first << 8 | trail));
+    }
+    return table;
+}
+
+Table BuildShiftJisTable() {
+    Table table = BuildTable("CP932", true);
+    // Input methods and other programs give these characters their JIS mapping.
+    constexpr std::pair<char16_t, CharCode> kAliases[] = {
+        {u'¢', 0x8191}, {u'£', 0x8192}, {u'¥', 0x5C},   {u'¬', 0x81CA}, {u'—', 0x815C},
+        {u'‖', 0x8161}, {u'‾', 0x7E},   {u'−', 0x817C}, {u'〜', 0x8160}};
+    for (const auto& [character, code] : kAliases) table.fromUnicode[character] = code;
+    return table;
+}
+
+Table BuildWesternTable() {
+    Table table = BuildTable("CP1252", false);
+    // The five unassigned bytes stand for the control characters of the same number, so that any
+    // bytes come back unchanged from a dialog field.
+    for (CharCode code = 0x80; code < 0xA0; ++code) {
+        if (table.toUnicode[code] != kReplacementChar) continue;
+        table.toUnicode[code] = code;
+        table.fromUnicode[code] = code;
+    }
+    return table;
+}
+
+const Table& TableOf(CodePage page) {
+    if (page == CodePage::ShiftJis932) {
+        static const Table table = BuildShiftJisTable();
+        return table;
+    }
+    if (page == CodePage::Western1252) {
+        static const Table table = BuildWesternTable();
+        return table;
+    }
+    static const Table table = BuildTable("CP437", false);
+    return table;
+}
+
+void AppendEncoded(std::string& bytes, char32_t character, CodePage page) {
+    AppendCharCode(bytes, EncodeChar(character, page).value_or('?'));
+}
+
+}  // namespace
+
+void AppendCharCode(std::string& bytes, CharCode code) {
+    if (code > 0xFF) bytes += static_cast<char>(code >> 8);
+    bytes += static_cast<char>(code);
+}
+
+char16_t DecodeChar(CharCode code, CodePage page) {
+    return code < 0x80 ? code : TableOf(page).toUnicode[code];
+}
+
+std::optional<CharCode> EncodeChar(char32_t character, CodePage page) {
+    if (character < 0x80) return static_cast<CharCode>(character);
+    if (character >= kCodeCount) return std::nullopt;
+    const CharCode code = TableOf(page).fromUnicode[character];
+    return code != 0 ? std::optional(code) : std::nullopt;
+}
+
+std::u16string Decode(std::string_view bytes, CodePage page) {
+    std::u16string text;
+    text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        CharCode code = static_cast<unsigned char>(bytes[i]);
+        if (page == CodePage::ShiftJis932 && IsLeadByte932(bytes[i]) && i + 1 < bytes.size()) {
+            code = PairCode(bytes[i], bytes[i + 1]);
+            ++i;
+        }
+        text += DecodeChar(code, page);
+    }
+    return text;
+}
+
+std::string Encode(std::u16string_view text, CodePage page) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (const char16_t unit : text) {
+        const bool secondOfSurrogatePair = unit >= 0xDC00 && unit <= 0xDFFF;
+        if (!secondOfSurrogatePair) AppendEncoded(bytes, unit, page);
+    }
+    return bytes;
+}
+
+std::string EncodeUtf8(std::string_view utf8, CodePage page) {
+    std::string bytes;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto first = static_cast<unsigned char>(utf8[i++]);
+        int missing = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : 0;
+        const bool stray = missing == 0 && first >= 0x80;
+        char32_t character = missing == 0 ? first : first & (0x3F >> missing);
+        for (; missing > 0 && i < utf8.size() && (utf8[i] & 0xC0) == 0x80; --missing) {
+            character = character << 6 | (utf8[i++] & 0x3F);
+        }
+        AppendEncoded(bytes, stray || missing > 0 ? U'?' : character, page);
+    }
+    return bytes;
+}
+
+std::string DecodeToUtf8(std::string_view bytes, CodePage page) {
+    std::string utf8;
+    for (const char16_t unit : Decode(bytes, page)) {
+        if (unit < 0x80) {
+            utf8 += static_cast<char>(unit);
+            continue;
+        }
+        if (unit < 0x800) {
+            utf8 += static_cast<char>(0xC0 | unit >> 6);
+        } else {
+            utf8 += static_cast<char>(0xE0 | unit >> 12);
+            utf8 += static_cast<char>(0x80 | (unit >> 6 & 0x3F));
+        }
+        utf8 += static_cast<char>(0x80 | (unit & 0x3F));
+    }
+    return utf8;
+}
+
+std::string_view CutAtCharacter(std::string_view bytes, std::size_t limit) {
+    if (bytes.size() <= limit) return bytes;
+    std::size_t end = 0;
+    while (true) {
+        const std::size_t next = end + (IsShiftJisLeadByte(bytes[end]) ? 2 : 1);
+        if (next > limit) return bytes.substr(0, end);
+        end = next;
+    }
+}

@@ -1,0 +1,63 @@
+// Reading files, and the one function through which every file is written.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+enum class FileError {
+    NotFound,    // the file, or a folder on its path, does not exist
+    CannotOpen,  // it exists or could exist, but may not be read, written or created
+    Transfer,    // reading or writing broke off
+};
+
+// An open regular file. Folders, devices and pipes are refused, so a read never blocks for good.
+class InputFile {
+public:
+    explicit InputFile(const std::string& path);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    // Why opening or the last read failed.
+    std::optional<FileError> Error() const { return error_; }
+    std::uint64_t Size() const { return size_; }
+    // Fills `buffer` unless the file ends first, and returns the count read.
+    std::size_t Read(std::span<char> buffer);
+    void Rewind();
+
+private:
+    int descriptor_ = -1;
+    std::uint64_t size_ = 0;
+    std::optional<FileError> error_;
+};
+
+struct FileContent {
+    std::string bytes;
+    bool whole = true;  // false: the file goes on beyond the limit that was asked for
+    std::optional<FileError> error;
+};
+
+FileContent ReadFile(const std::string& path, std::size_t limit);
+
+enum class NewFileAccess { Default, OwnerOnly };
+
+// Gives the file the content `pieces`, or leaves it as it was. Its permissions, its owner, a
+// symbolic link to it and its other hard links survive. A file that the user may not write is not
+// replaced.
+[[nodiscard]] std::optional<FileError> ReplaceFile(const std::string& path,
+                                                   std::initializer_list<std::string_view> pieces,
+                                                   NewFileAccess access = NewFileAccess::Default);
+
+[[nodiscard]] inline std::optional<FileError> ReplaceFile(const std::string& path,
+                                                          std::string_view content) {
+    return ReplaceFile(path, {content});
+}
+
+bool FileExists(const std::string& path);
+bool IsDirectory(const std::string& path);
+bool CanReadAndWrite(const std::string& path);
+bool RemoveFile(const std::string& path);

@@ -1,0 +1,37 @@
+// File names. A path is native bytes with "/" and never passes through a document's code page.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The longest path that the stored formats hold. A longer one is refused, never cut.
+inline constexpr std::size_t kMaxPath = 260;
+
+inline bool IsAbsolutePath(std::string_view path) {
+    return path.starts_with('/');
+}
+
+// "a.txt" for "/dir/a.txt".
+std::string GetFileNameWithExt(std::string_view path);
+// "a" for "/dir/a.txt".
+std::string FileStem(std::string_view path);
+// ".txt" for "/dir/a.txt"; empty without one.
+std::string FileExtension(std::string_view path);
+// "/dir" for "/dir/a.txt", "/" for "/a.txt", empty for "a.txt".
+std::string DirectoryOf(std::string_view path);
+std::string JoinPath(std::string_view directory, std::string_view name);
+
+// Absolute and without "." or "..", from the current directory.
+std::string FullPath(const std::string& path);
+// The full path with every symbolic link resolved, as far as the path exists.
+std::string ResolvedPath(const std::string& path);
+
+// Empty when it cannot be told.
+std::string CurrentDirectory();
+bool ChangeCurrentDirectory(const std::string& directory);
+
+// "*" and "?" without regard to case; "*.*" also matches a name without a dot.
+bool MatchesWildcard(std::string_view name, std::string_view pattern);
+
+// Whether the name ends in ".html" or ".htm", in any case.
+bool IsHtmlFileName(std::string_view path);
