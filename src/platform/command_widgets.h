@@ -1,0 +1,67 @@
+// Menus and toolbars whose items send commands and show their state.
+#pragma once
+
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QToolBar>
+
+#include "base/command_ids.h"
+#include "res/menus.h"
+
+// The picture res/icons/<name>.svg.
+QIcon NamedIcon(const char* name);
+// Null for a command without a picture.
+QIcon CommandIcon(Cmd id);
+
+// Takes its text, prompt, tool tip and icon from the command's row.
+class CommandAction : public QAction {
+    Q_OBJECT
+
+public:
+    CommandAction(Cmd id, QObject* parent);
+
+    Cmd Id() const { return id_; }
+    // The text without the key that a menu shows beside it.
+    const QString& Label() const { return label_; }
+    void SetLabel(const QString& label);
+    void SetKeyText(const QString& keyText);
+    // Asks the route whether the command is enabled and checked.
+    void Refresh();
+
+private:
+    void ShowText(const QString& label);
+
+    Cmd id_;
+    QString label_;
+    QString keyText_;
+};
+
+// Refreshes its items each time it opens.
+class CommandMenu : public QMenu {
+    Q_OBJECT
+
+public:
+    explicit CommandMenu(QWidget* parent = nullptr);
+    CommandMenu(const MenuItem& popup, QWidget* parent);
+
+    CommandAction* AddCommand(Cmd id);
+    // Looks in the submenus too.
+    CommandAction* FindCommand(Cmd id) const;
+
+    // Gives the first commands of `range` these labels and puts them where the range stands now; an
+    // empty label is a separator. With no labels, the first command stays with the text of its row.
+    // Does nothing when neither this menu nor a submenu has the range.
+    void FillRange(CommandRange range, const QStringList& labels);
+};
+
+// Refreshes its buttons whenever the program becomes idle.
+class CommandToolBar : public QToolBar {
+    Q_OBJECT
+
+public:
+    CommandToolBar(const QString& title, QWidget* parent);
+
+    CommandAction* AddCommand(Cmd id);
+    void Refresh();
+};

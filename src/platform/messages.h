@@ -1,0 +1,40 @@
+// Telling the user: message boxes, the bell, the wait cursor and help.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+
+#include "base/language.h"
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+// A box with more than one button is a question.
+Answer ShowMessage(const Message& message, Buttons buttons = Buttons::Ok);
+// For a text with values filled in: ShowMessage(Tr(Str::SaveChanges).arg(title), ...).
+Answer ShowMessage(const QString& text, Buttons buttons = Buttons::Ok);
+
+// Rings the desktop's bell, which has one sound.
+void Beep();
+// How often it has rung.
+int BeepCount();
+
+// Whether that much memory can be had; says so when it cannot.
+bool CheckFreeMemory(std::size_t bytes = 1'048'576);
+
+// Lets windows repaint and take input during a long run. False when the program is ending.
+bool PumpMessages();
+
+// The widget that a new dialog belongs to: the dialog on top, else the main window.
+QWidget* DialogOwner();
+
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Opens the user guide at the topic of a `HelpContext`.
+void ShowHelp(int context);

@@ -1,0 +1,72 @@
+// The main window: the menu bar, the bars and the workspace of document windows. Its command
+// handlers are defined in the folders of their features.
+#pragma once
+
+#include <QMainWindow>
+#include <optional>
+
+#include "platform/commands.h"
+#include "shell/ui/menu_bars.h"
+#include "shell/ui/status_bar.h"
+#include "shell/ui/text_window.h"
+
+class Workspace;
+
+class CMainFrame : public QMainWindow, public CommandTarget {
+    Q_OBJECT
+
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    static CommandMap<CMainFrame>& Commands();
+
+    Workspace& GetWorkspace() const { return *workspace_; }
+    MenuBars& Menus() { return menus_; }
+    CMainStatusBar& StatusBar() const { return *statusBar_; }
+
+    // The active view, of whatever kind; null when no document is open.
+    View* GetActiveView() const;
+    // Null unless the active view belongs to a text or binary document.
+    TextView* GetActiveTextView() const;
+    void FocusActiveTextView();
+
+    void ShowWithSavedPlacement();
+    // Titles the window after the current cabinet.
+    void UpdateTitle();
+    // Shows or hides the bars as the settings say.
+    void ApplyBarSettings();
+    void ReformatAllTextDocs();
+
+    // Saves the current cabinet, closes its documents and loads the one at `path`.
+    void SwitchCabinet(const std::string& path);
+
+    // Toolbar, tab bar, keys and tools: shell/ui.
+
+    // Searching: text/ui.
+
+    // Printing: text/ui.
+
+    // Operations: custom/ui.
+
+    // Cabinet commands, sheets and the file list: custom/ui.
+
+    // Tag menu and tag toolbars: htmltags/ui.
+
+    // The visual HTML editor: htmlvisual/ui.
+
+signals:
+    // The user is closing the window; the settings and the cabinet are about to be written.
+    void Closing();
+
+protected:
+    const CommandTable& Bindings() const override { return Commands(); }
+
+private:
+    Workspace* workspace_;
+    CMainStatusBar* statusBar_;
+    MenuBars menus_;
+};
+
+// The one main frame.
+CMainFrame& MainFrame();

@@ -1,0 +1,58 @@
+// An open text or binary file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/log_font.h"
+#include "shell/ui/text_window.h"
+#include "text/model/text_model.h"
+
+// How a document's windows lay it out. It is taken from the cabinet.
+struct DisplaySettings {
+    int lineSpacing = 0;  // 0.1 mm
+    int charSpacing = 0;  // 0.1 mm
+    LogFont font;
+};
+
+// Any change of the model marks the document modified. The edits here are those of the model with
+// their questions and messages added; asking `IsReadOnlyBeep` first is the caller's part.
+class CQuenzDoc : public TextDocument {
+public:
+    CQuenzDoc(DocTemplate& owner, const OpenRequest& request);
+
+    static CommandMap<CQuenzDoc>& Commands();
+
+    TextModel& Model() { return model_; }
+    const TextModel& Model() const { return model_; }
+    const DisplaySettings& Display() const { return display_; }
+
+    DocMode Mode() const override { return mode_; }
+    bool IsHtml() const override { return html_ && mode_ == DocMode::Text; }
+    FileFormat Format() const override { return format_; }
+    void ApplyViewSettings(int foldWidth = 0) override;
+
+    bool IsReadOnlyBeep() const;
+    // Whether the text can grow by that many bytes; says so when it cannot.
+    bool EnsureCapacity(int moreBytes);
+    // False when the edit was refused or the user cancelled; nothing has changed then.
+    bool Replace(TextRange range, std::string_view bytes, UndoStyle style = UndoStyle::Separate);
+    bool Insert(Offset pos, std::string_view bytes) { return Replace({pos, pos}, bytes); }
+    bool Delete(TextRange range) { return Replace(range, {}); }
+    bool AppendOutput(std::string_view bytes, Caret caret = Caret::Follow) override;
+    // Shows the limit that the model met, if any. The edits above do so themselves.
+    void ShowWarning();
+
+    bool OnOpenDocument(const std::string& path) override;
+    bool DoSave(const std::string& path) override;
+
+protected:
+    const CommandTable& Bindings() const override { return Commands(); }
+
+private:
+    DocMode mode_;
+    bool html_;
+    FileFormat format_;
+    DisplaySettings display_;
+    TextModel model_;
+};
