@@ -1,0 +1,14 @@
+// The Page sheet: a page's title, colours and background image.
+#pragma once
+
+#include "htmltags/model/page_tags.h"
+#include "platform/dialog.h"
+
+// Only OK changes `values`.
+class CHPagePS : public PropertySheet {
+public:
+    CHPagePS(PageValues& values, int& rememberedPage);
+
+private:
+    PageValues edited_;
+};
