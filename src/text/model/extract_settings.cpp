@@ -1,14 +1,23 @@
 #include "text/model/extract_settings.h"
 
-#include "base/code_page.h"
-
 CExtractSettings g_extractSettings;
 
 namespace {
 
-std::string ShiftJis(std::string_view utf8) {
-    return EncodeUtf8(utf8, CodePage::ShiftJis932);
-}
+// The defaults pick the messages out of the log of a Japanese mail service. They are spelled in
+// bytes, so that starting the program builds no code-page table.
+
+// "続き (改行で表示　E:終了)"
+constexpr char kMorePrompt[] =
+    "\x91\xB1\x82\xAB (\x89\xFC\x8D\x73\x82\xC5\x95\x5C\x8E\xA6\x81\x40"
+    "E:\x8F\x49\x97\xB9)";
+// "    題名："
+constexpr char kSubjectLine[] = "    \x91\xE8\x96\xBC\x81\x46";
+// "受信後 (1:削除  2:保存  3:返信  4:返信＋削除  5:転送  6:転送＋削除  E:終了)"
+constexpr char kEndPrompt[] =
+    "\x8E\xF3\x90\x4D\x8C\xE3 (1:\x8D\xED\x8F\x9C  2:\x95\xDB\x91\xB6  3:\x95\xD4\x90\x4D "
+    " 4:\x95\xD4\x90\x4D\x81\x7B\x8D\xED\x8F\x9C  5:\x93\x5D\x91\x97  6:\x93\x5D\x91\x97\x81\x7B"
+    "\x8D\xED\x8F\x9C  E:\x8F\x49\x97\xB9)";
 
 void WriteConditions(ByteWriter& writer, const ExtractConditions& conditions) {
     writer.Count(conditions.size());
@@ -40,13 +49,14 @@ ExtractSteps StoredSteps(int value) {
 
 }  // namespace
 
-// The defaults pick the messages out of a mail service's log.
 CExtractSettings::CExtractSettings()
-    : step1{{ShiftJis("続き (改行で表示　E:終了)"), 0, 2}},
-      step2Starts{{ShiftJis("    題名："), -1, 1}},
-      step2Ends{
-          {ShiftJis("受信後 (1:削除  2:保存  3:返信  4:返信＋削除  5:転送  6:転送＋削除  E:終了)"),
-           -1, 1}} {}
+    : step1{{kMorePrompt, 0, 2}},
+      step2Starts{{kSubjectLine, -1, 1}},
+      step2Ends{{kEndPrompt, -1, 1}} {}
+
+bool IsBuiltInCondition(std::string_view text) {
+    return text == kMorePrompt || text == kSubjectLine || text == kEndPrompt;
+}
 
 void CExtractSettings::Save(ByteWriter& writer) const {
     writer.I32(static_cast<int>(steps)).I32(!showProgress).I32(showResult).I32(addSeparator);

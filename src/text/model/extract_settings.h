@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/range.h"
@@ -53,3 +54,6 @@ public:
 };
 
 extern CExtractSettings g_extractSettings;
+
+// Whether this is the text of a default condition, which is Shift JIS whatever the display font.
+bool IsBuiltInCondition(std::string_view text);
