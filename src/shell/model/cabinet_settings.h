@@ -71,3 +71,7 @@ struct CabinetSettings {
 
     bool operator==(const CabinetSettings&) const = default;
 };
+
+// The built-in settings of a document type, in the program's language.
+CabinetSettings DefaultCabinetSettings(DocumentType type);
+std::vector<FileFilter> DefaultFilters(DocumentType type);
