@@ -1,4 +1,4 @@
-// The layout of the menus. An item's text and prompt come from its row in res/commands.cpp.
+// The layout of the menus. An item's text and prompt come from its row (res/commands.h).
 #pragma once
 
 #include <vector>
@@ -27,3 +27,6 @@ const MenuLayout& HtmlVisualMenus();
 
 // The popup that joins the text menus, in front of Tool, while an HTML document is active.
 const MenuItem& TagMenu();
+
+// The right-button menu of the HTML visual editor; it is also that editor's Tag popup.
+const MenuItem& HtmlVisualPopupMenu();
