@@ -16,9 +16,21 @@ class ColorButton : public QPushButton {
 public:
     explicit ColorButton(ColorRef color, QWidget* parent = nullptr);
 
-    ColorRef Color() const;
+    // Choosing a colour leaves bit 31 as it is.
+    ColorRef Color() const { return color_; }
     void SetColor(ColorRef color);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 signals:
     void ColorChosen(ColorRef color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Choose();
+
+    ColorRef color_;
 };

@@ -11,25 +11,57 @@
 class QDialogButtonBox;
 class QTabWidget;
 
-// A form above OK and Cancel, and Help when it has a help context. It belongs to `DialogOwner()`.
-class Dialog : public QDialog {
+// What dialogs and sheets share: a body above a row of buttons. It belongs to `DialogOwner()`.
+class ButtonDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // A further button beside OK and Cancel.
+    QPushButton* AddButton(const QString& text, std::function<void()> onClick);
+    QPushButton* OkButton() const;
+    QPushButton* CancelButton() const;
+
+    // Shows the dialog, with the focus in its first field. True for OK.
+    bool Run();
+    void setVisible(bool visible) override;
+
+protected:
+    explicit ButtonDialog(const QString& caption);
+
+    void SetBody(QWidget* body);
+    // Adds the Help button, which F1 presses too.
+    void OfferHelp(std::function<int()> context);
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // Called once, when every field has been added and before the dialog is seen.
+    virtual void OnFirstShow() {}
+
+private:
+    QDialogButtonBox* buttons_;
+    QWidget* body_ = nullptr;
+    bool shown_ = false;
+};
+
+// A form above OK and Cancel, and Help when it has a help context.
+class Dialog : public ButtonDialog {
     Q_OBJECT
 
 public:
     explicit Dialog(const QString& caption, std::optional<int> helpContext = std::nullopt);
 
-    Form Fields();
-    // A further button beside OK and Cancel.
-    QPushButton* AddButton(const QString& text, std::function<void()> onClick);
-    QPushButton* OkButton() const;
+    Form Fields() { return form_; }
+    // Checks every field and stores them all, as OK does; for a further button.
+    bool StoreFields() { return fields_.CheckAndStore(); }
 
-    // Shows the dialog, with the focus in its first field. True for OK.
-    bool Run();
     // OK: checks every field, stores them all, and closes when `OnOK` agrees.
     void accept() override;
 
 protected:
     virtual bool OnOK() { return true; }
+
+private:
+    FieldSet fields_;
+    Form form_;
 };
 
 // One page of a sheet. The Help button and F1 open `HelpContext(helpId)`.
@@ -39,15 +71,22 @@ class PropertyPage : public QWidget {
 public:
     PropertyPage(const QString& title, int helpId);
 
-    Form Fields();
+    Form Fields() { return form_; }
+    bool StoreFields() { return fields_.CheckAndStore(); }
+    int HelpId() const { return helpId_; }
 
     // Called each time the page comes to the front.
     virtual void OnSetActive() {}
+
+private:
+    int helpId_;
+    FieldSet fields_;
+    Form form_;
 };
 
 // Leaving a page checks and stores its fields, and a refused field keeps the page in front; so
 // pages work on a copy of the values, which the caller takes over after OK.
-class PropertySheet : public QDialog {
+class PropertySheet : public ButtonDialog {
     Q_OBJECT
 
 public:
@@ -61,14 +100,22 @@ public:
         Adopt(page);
         return *page;
     }
-    QPushButton* AddButton(const QString& text, std::function<void()> onClick);
-    QPushButton* OkButton() const;
     // Checks and stores the fields of the page in front.
     bool StoreActivePage();
 
-    bool Run();
     void accept() override;
+    void done(int result) override;
+
+protected:
+    void OnFirstShow() override;
 
 private:
     void Adopt(PropertyPage* page);
+    PropertyPage* ActivePage() const;
+    void OnTabChosen(int index);
+
+    QTabWidget* tabs_;
+    int& rememberedPage_;
+    int activePage_ = 0;
+    bool switching_ = false;
 };

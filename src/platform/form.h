@@ -13,17 +13,20 @@
 #include "base/color.h"
 #include "base/range.h"
 #include "platform/color_button.h"
+#include "platform/field_text.h"
 #include "platform/num_edit.h"
 
 class QButtonGroup;
+class QFormLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
-// How the bytes of a text field are read.
-enum class FieldBytes { DocumentText, Path };
-
 // Gives a refused field the focus, with its text selected. Returns false, for a check to return.
 bool RefuseField(QWidget* field);
+
+// Enables or disables a field of a form together with its label, its unit and its buttons.
+void EnableField(QWidget* field, bool enabled);
 
 // Adds the decimal texts of `count` numbers from `first` on.
 void FillComboNumbers(QComboBox* combo, int first, int count);
@@ -45,7 +48,8 @@ private:
 };
 
 // A light handle on a column of labelled rows. A label's mnemonic leads to its field, and the tab
-// order is the order of creation. The variables must outlive the dialog.
+// order is the order of creation. The variables must outlive the dialog. A disabled field is never
+// refused: when it holds no valid value, its variable stays as it is.
 class Form {
 public:
     // Lays its rows out on `container`.
@@ -55,7 +59,7 @@ public:
     Form Group(const QString& title);
     // Forms side by side, in one row of this form.
     std::vector<Form> Columns(int count);
-    QWidget* Container() const;
+    QWidget* Container() const { return container_; }
 
     QLineEdit* Text(const QString& label, std::string& value, int maxBytes,
                     FieldBytes bytes = FieldBytes::DocumentText);
@@ -90,4 +94,20 @@ public:
     void Rule(std::function<bool()> check);
     // A further store, for a widget of the caller's own.
     void Store(std::function<void()> store);
+
+private:
+    enum class FieldWidth { Natural, Fill };
+
+    QHBoxLayout* AddRow(const QString& label, QWidget* field, FieldWidth width);
+    void BindText(QWidget* field, QLineEdit* edit, std::string& value,
+                  std::vector<std::string> known, int maxBytes, FieldBytes bytes);
+    CNumEdit* ScaledNumber(const QString& label, int& value, Range range, const QString& unit,
+                           int scale);
+
+    QWidget* container_;
+    QFormLayout* rows_;
+    FieldSet* fields_;
 };
+
+// Gives the labels of groups that stand above one another the same width, throughout `window`.
+void AlignGroupLabels(QWidget* window);

@@ -19,6 +19,21 @@ public:
     // Nothing when the text is no number.
     std::optional<double> Value() const;
 
+    void stepBy(int steps) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 signals:
     void ValueChanged();
+
+protected:
+    StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool Takes(QChar character) const;
+
+    bool allowNegative_ = false;
+    int decimals_ = 0;
+    double step_ = 1.0;
 };

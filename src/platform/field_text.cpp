@@ -1,0 +1,92 @@
+#include "platform/field_text.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QValidator>
+#include <algorithm>
+
+#include "platform/messages.h"
+#include "platform/qt_text.h"
+
+namespace {
+
+bool InCodePage(QChar character) {
+    return EncodeChar(character.unicode(), ActiveCodePage()).has_value();
+}
+
+class TextLimit : public QValidator {
+public:
+    TextLimit(QLineEdit* edit, int maxBytes, FieldBytes bytes)
+        : QValidator(edit), edit_(edit), maxBytes_(maxBytes), bytes_(bytes) {
+        size_ = SizeOf(edit->text());
+        connect(edit, &QLineEdit::textChanged, this, [this] { size_ = SizeOf(edit_->text()); });
+    }
+
+    State validate(QString& text, int& cursor) const override {
+        if (!edit_->isModified()) return Acceptable;
+        if (bytes_ == FieldBytes::DocumentText) {
+            for (QChar& character : text)
+                if (!InCodePage(character)) character = '?';
+        }
+        // What was entered ends at the cursor. A text that was too long before may only shrink.
+        const int limit = std::max(maxBytes_, size_);
+        const int entered = cursor;
+        for (int excess = SizeOf(text) - limit; excess > 0 && cursor > 0;) {
+            const int units = cursor > 1 && text[cursor - 1].isLowSurrogate() ? 2 : 1;
+            cursor -= units;
+            excess -= SizeOf(text.mid(cursor, units));
+        }
+        if (cursor != entered) {
+            text.remove(cursor, entered - cursor);
+            Beep();
+        }
+        return Acceptable;
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto lacking = [](QChar c) { return c.isPrint() ? !InCodePage(c) : c.isSurrogate(); };
+        if (event->type() == QEvent::KeyPress &&
+            std::ranges::any_of(static_cast<QKeyEvent*>(event)->text(), lacking)) {
+            Beep();
+            return true;
+        }
+        if (event->type() == QEvent::InputMethod) {
+            auto* input = static_cast<QInputMethodEvent*>(event);
+            QString text = input->commitString();
+            if (text.removeIf(lacking) != input->commitString()) {
+                Beep();
+                input->setCommitString(text, input->replacementStart(), input->replacementLength());
+            }
+        }
+        return false;
+    }
+
+private:
+    int SizeOf(const QString& text) const {
+        return static_cast<int>(FieldValue(text, bytes_).size());
+    }
+
+    QLineEdit* edit_;
+    int maxBytes_;
+    FieldBytes bytes_;
+    int size_ = 0;  // of the text before the change being validated
+};
+
+}  // namespace
+
+QString FieldText(const std::string& value, FieldBytes bytes) {
+    return bytes == FieldBytes::Path ? FromPath(value) : FromBytes(value);
+}
+
+std::string FieldValue(const QString& text, FieldBytes bytes) {
+    return bytes == FieldBytes::Path ? ToPath(text) : ToBytes(text);
+}
+
+void LimitText(QLineEdit* edit, int maxBytes, FieldBytes bytes) {
+    auto* limit = new TextLimit(edit, maxBytes, bytes);
+    edit->setValidator(limit);
+    // The edit of a combo box gets its keys through the box.
+    QWidget* typedInto = edit->focusProxy() != nullptr ? edit->focusProxy() : edit;
+    if (bytes == FieldBytes::DocumentText) typedInto->installEventFilter(limit);
+}
