@@ -7,6 +7,8 @@
 
 #include "text/model/positions.h"
 
+class RowIndex;
+
 inline constexpr std::size_t kMaxMarks = 100;
 inline constexpr std::size_t kMaxTextMarkLength = 80;
 
@@ -33,6 +35,10 @@ struct Marks {
     std::vector<Offset> bookmarks;    // line marks, ascending
     std::vector<TextMark> textMarks;  // ascending
     std::optional<Offset> tagJumpLine;
+
+    // Each is called before the text changes.
+    void FollowInsertion(Offset pos, std::string_view bytes);
+    void FollowDeletion(TextRange range, const RowIndex& rows);
 
     bool operator==(const Marks&) const = default;
 };

@@ -14,6 +14,7 @@ struct TextRange {
 
     int Length() const { return end - begin; }
     bool IsEmpty() const { return begin == end; }
+    bool Overlaps(TextRange other) const { return begin < other.end && other.begin < end; }
     bool operator==(const TextRange&) const = default;
 };
 

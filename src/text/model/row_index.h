@@ -1,24 +1,13 @@
 // The display rows of a text: where each starts, and the ways between offsets, rows and cells.
 #pragma once
 
-#include <string>
+#include <algorithm>
+#include <optional>
 
 #include "text/model/positions.h"
+#include "text/model/row_layout.h"
+#include "text/model/row_table.h"
 #include "text/model/text_buffer.h"
-
-// All that decides where a row ends.
-struct RowLayout {
-    int foldWidth = 80;
-    int tabSize = 4;
-    bool wordWrap = false;
-    bool columnOut = false;
-    std::string columnOutString;  // the characters that may hang past `foldWidth`
-    bool leadBytes = false;       // whether double-byte characters are recognised
-
-    // The largest column that the caret and the display use.
-    int GetWrapLimit() const { return foldWidth + (wordWrap || columnOut ? 2 : 0); }
-    bool operator==(const RowLayout&) const = default;
-};
 
 // What a cell points at.
 struct CellPosition {
@@ -28,12 +17,25 @@ struct CellPosition {
 
 // A row never starts inside a CR LF or a double-byte character, and the CR LF belongs to the row it
 // ends. After a final CR LF the caret can stand on row `RowCount()`, which starts at the text end.
+//
+// Rows beyond `g_maxLines` are kept up like the others, but no query names them: their offsets
+// count as the end of the last row. No query moves the gap of the text.
 class RowIndex {
 public:
     explicit RowIndex(const CTextBuffer& text);
 
+    // Both rebuild all rows.
+    void SetLayout(const RowLayout& layout);
+    void Rebuild();
+    // Follows a change of the text, rebuilding rows only until the old ones line up again. Returns
+    // how many rows were added.
+    int RebuildRows(Offset pos, int removed, int inserted);
+
+    const CTextBuffer& Text() const { return text_; }
     const RowLayout& Layout() const { return layout_; }
-    int RowCount() const;
+    int RowCount() const { return std::min(StoredRowCount(), g_maxLines); }
+    // The last row on which the caret can stand.
+    int LastRow() const;
 
     int RowFromPos(Offset pos) const;
     Offset RowStart(int row) const;
@@ -43,6 +45,7 @@ public:
     TextRange RowRange(int row) const;
     // True for row 0 and for a row after a CR LF.
     bool BeginsLine(int row) const;
+    int FirstRowOfLine(int row) const;
     int LastRowOfLine(int row) const;
     int TextLineOfRow(int row) const;
     int RowOfTextLine(int line) const;
@@ -56,15 +59,34 @@ public:
     // The offset of the last character of the text; -1 when it is empty.
     Offset LastChar() const;
     bool IsLineEnd(Offset pos) const;
-    // The next CR at or after `pos`, or the text length.
+    // The start of the text line that holds `pos`.
+    Offset FindLineStart(Offset pos) const;
+    // The next CR LF at or after `pos`, or the text length.
     Offset FindLineEnd(Offset pos) const;
 
     int CharColumns(Offset pos) const;
+    // The same for a caller that knows in which column the character starts.
+    int CharColumns(Offset pos, int column) const;
     int ColumnOfPos(Offset pos) const;
     Cell ColRowFromPos(Offset pos) const;
     CellPosition PosFromColRow(Cell cell, bool freeCursor) const;
+    // Where typing in the cell would go: beyond the row end, that is after the row's text and
+    // before its CR LF.
+    Offset OffsetOfCell(Cell cell) const;
+    // The nearest cell of the same row in which the caret can stand.
+    Cell SnapCell(Cell cell, bool freeCursor) const;
+    // The cell after the row's text, before its CR LF.
+    Cell RowEndCell(int row) const;
 
 private:
+    int StoredRowCount() const;
+    int StoredRowOf(Offset pos) const;
+    int ClampRow(int row) const { return std::clamp(row, 0, LastRow()); }
+    int ColumnsBetween(Offset rowStart, Offset pos) const;
+    std::optional<RowTable::Row> NextRow(RowTable::Row row) const;
+
     const CTextBuffer& text_;
     RowLayout layout_;
+    // Never empty: it also holds the empty row of an empty text, or after a final CR LF.
+    RowTable table_;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,13 +25,17 @@ public:
         if (pos < 0 || pos >= Length()) return '\0';
         return bytes_[static_cast<std::size_t>(pos < gapStart_ ? pos : pos + gapLength_)];
     }
-    // The range in one piece, valid until the next call of any member but `GetAt` and `Length`.
-    // When the gap lies inside the range, it moves to the nearer end.
+    // The range in one piece, valid until the next `View` or change of the text. When the gap lies
+    // inside the range, it moves to the nearer end. Every range is cut to the text.
     std::string_view View(TextRange range) const;
     std::string_view View() const { return View({0, Length()}); }
     // The range as the pieces before and after the gap, which stays where it is.
     std::array<std::string_view, 2> Pieces(TextRange range) const;
     std::string CopyOut(TextRange range) const;
+    TextRange Clamp(TextRange range) const;
+    bool Matches(Offset pos, std::string_view bytes) const;
+    // The first place in `within` at which `bytes`, which is not empty, starts.
+    std::optional<Offset> Find(std::string_view bytes, TextRange within) const;
 
     // Makes room for a text of `length` bytes in all. The block grows in steps and never shrinks.
     Room Reserve(int length);

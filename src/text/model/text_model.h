@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "base/language.h"
+#include "text/model/comment_index.h"
 #include "text/model/marks.h"
 #include "text/model/positions.h"
 #include "text/model/row_index.h"
 #include "text/model/text_buffer.h"
+#include "text/model/undo_buffer.h"
 
 // One insertion or one deletion, after it has happened.
 struct TextChange {
@@ -22,7 +24,7 @@ struct TextChange {
     int lastRow = 0;
     int addedRows = 0;  // negative when rows went
 
-    // Where an offset from before the change is now.
+    // Where an offset from before the change is now. One at `pos` itself stays.
     Offset Follow(Offset old) const;
 };
 
@@ -60,12 +62,14 @@ public:
     const CTextBuffer& Text() const { return text_; }
     int Length() const { return text_.Length(); }
     const RowIndex& Rows() const { return rows_; }
+    const CommentIndex& Comments() const { return comments_; }
     Marks& GetMarks() { return marks_; }
     const Marks& GetMarks() const { return marks_; }
 
     // Takes a freshly read text. Marks and undo lists start empty. Observers are not told.
     void Load(std::string bytes);
-    // Rebuilds all rows. `maxComments` is how many "/*" and "*/" to keep track of; 0 for none.
+    // Rebuilds what the new values change. `maxComments` is how many "/*" and "*/" to keep track
+    // of; 0 for none.
     void SetLayout(const RowLayout& layout, int maxComments = 0);
 
     // `Done` when the text can grow by that many bytes.
@@ -77,8 +81,12 @@ public:
     // Adds output at the end without an undo record; no recorded byte moves.
     EditResult Append(std::string_view bytes);
 
-    bool CanUndo() const;
-    bool CanRedo() const;
+    bool CanUndo() const { return !undo_.IsEmpty(); }
+    bool CanRedo() const { return !redo_.IsEmpty(); }
+    // Whether the next step removes too many bytes to keep, so that taking it empties the other
+    // list.
+    bool IsUndoOverSize() const { return undo_.IsNewestIrreversible(); }
+    bool IsRedoOverSize() const { return redo_.IsNewestIrreversible(); }
     // Each takes one step and returns the place for the caret, or nothing when the text stayed.
     std::optional<Offset> Undo();
     std::optional<Offset> Redo();
@@ -90,9 +98,21 @@ public:
     void RemoveObserver(TextObserver& observer);
 
 private:
+    std::optional<Offset> TakeStep(CUndoBuffer& from, CUndoBuffer& to);
+    void Insert(Offset pos, std::string_view bytes);
+    void Delete(TextRange range);
+    void FollowChange(Offset pos, int removed, int inserted);
+    void NoteRowLimit();
+    void NoteCommentLimit();
+
     Kind kind_;
     CTextBuffer text_;
     RowIndex rows_{text_};
+    CommentIndex comments_{rows_};
     Marks marks_;
+    CUndoBuffer undo_;
+    CUndoBuffer redo_;
+    bool rowsFull_ = false;
+    std::optional<Message> warning_;
     std::vector<TextObserver*> observers_;
 };

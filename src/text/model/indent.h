@@ -1,0 +1,15 @@
+// White space that is measured in columns.
+#pragma once
+
+#include <string>
+
+#include "text/model/row_index.h"
+
+enum class Fill { Blanks, TabsAndBlanks };
+
+// The white space from one column to another. A tab is used only from a tab stop, where a whole one
+// fits.
+std::string MakeIndentFill(int fromColumn, int toColumn, int tabSize, Fill fill);
+
+// The columns of the blanks, tabs and full-width spaces that open the text line holding `row`.
+int GetAutoIndentWidth(const RowIndex& rows, int row);
