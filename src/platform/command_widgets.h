@@ -53,6 +53,9 @@ public:
     // empty label is a separator. With no labels, the first command stays with the text of its row.
     // Does nothing when neither this menu nor a submenu has the range.
     void FillRange(CommandRange range, const QStringList& labels);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Refreshes its buttons whenever the program becomes idle.

@@ -80,8 +80,9 @@ class CommandTarget {
 public:
     virtual ~CommandTarget() = default;
 
-    // Nothing when this target has no binding for the command.
-    std::optional<CommandState> QueryOwnCommand(Cmd id);
+    bool HasOwnCommand(Cmd id) const { return Bindings().Find(id) != nullptr; }
+    // Disabled when this target has no binding for the command.
+    CommandState QueryOwnCommand(Cmd id);
     // Runs the command when it is bound here and enabled, and tells whether it did.
     bool RunOwnCommand(Cmd id);
 

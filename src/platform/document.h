@@ -68,6 +68,9 @@ private:
     friend class ChildFrame;
     friend class DocTemplate;
 
+    std::vector<ChildFrame*> Frames() const;
+    void TitleFrames();
+
     DocTemplate& template_;
     QString title_;
     std::string path_;
@@ -86,6 +89,7 @@ public:
     ~View() override;
 
     Document& GetDocument() const { return *document_; }
+    // Valid from the end of the view's constructor on.
     ChildFrame& Frame() const;
     // Brings the view's frame to the front and gives the view the focus.
     void Activate();
@@ -120,6 +124,7 @@ public:
 
     // The open documents, oldest first. It is a copy, so a walk over it may close them.
     std::vector<std::shared_ptr<Document>> Documents() const { return documents_; }
+    // Any name of the file will do.
     Document* FindDocument(const std::string& path) const;
 
     // Both return null on failure, which has been reported.
@@ -129,7 +134,7 @@ public:
 private:
     friend class Document;
 
-    Document* Show(std::shared_ptr<Document> document);
+    Document* Show(const std::shared_ptr<Document>& document);
 
     Workspace& workspace_;
     Kind kind_;

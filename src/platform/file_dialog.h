@@ -7,7 +7,6 @@
 #include <vector>
 
 class QComboBox;
-class QLabel;
 
 class FileDialog : public QFileDialog {
     Q_OBJECT
@@ -20,6 +19,8 @@ public:
     void SelectFilter(int index);
     // Starts in the folder of `path`, with its name filled in.
     void ProposePath(const std::string& path);
+    // It is added to a name that has no extension, unless a file of just that name exists.
+    void SetDefaultExtension(const QString& extension) { extension_ = extension; }
 
     // Further rows below the dialog's own.
     QComboBox* AddChoice(const QString& label, const QStringList& items);
@@ -28,8 +29,13 @@ public:
     // The chosen paths; none for Cancel. Their folder becomes the current directory.
     std::vector<std::string> Run();
 
+    void accept() override;
+
 private:
-    QStringList filterNames_;
+    QComboBox& FilterBox() const;
+
+    QString extension_;
+    QWidget* lastField_ = nullptr;
 };
 
 // Asks for one file, which need not exist. `extension` is added to a name that has none.

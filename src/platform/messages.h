@@ -6,6 +6,8 @@
 
 #include "base/language.h"
 
+class QWidget;
+
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
 
@@ -27,6 +29,8 @@ bool PumpMessages();
 
 // The widget that a new dialog belongs to: the dialog on top, else the main window.
 QWidget* DialogOwner();
+// Null once the main window has closed.
+void SetMainWindow(QWidget* window);
 
 class WaitCursor {
 public:

@@ -1,0 +1,215 @@
+#include "platform/command_widgets.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QIconEngine>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QStyleOption>
+#include <QSvgRenderer>
+
+#include "platform/commands.h"
+#include "platform/help.h"
+#include "platform/messages.h"
+#include "platform/qt_text.h"
+#include "res/commands.h"
+
+namespace {
+
+// Reads its picture only when it is first drawn, so that icons in closed menus cost nothing.
+class SvgIconEngine : public QIconEngine {
+public:
+    explicit SvgIconEngine(QString resource) : resource_(std::move(resource)) {}
+
+    QIconEngine* clone() const override { return new SvgIconEngine(resource_); }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(
+            rect, pixmap(rect.size() * painter->device()->devicePixelRatio(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override {
+        const int side = std::min(size.width(), size.height());
+        const QString key =
+            QString("%1/%2/%3").arg(resource_).arg(side).arg(mode == QIcon::Disabled);
+        QPixmap picture;
+        if (side <= 0 || QPixmapCache::find(key, &picture)) return picture;
+        picture = QPixmap(side, side);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        QSvgRenderer(resource_).render(&painter);
+        painter.end();
+        if (mode == QIcon::Disabled) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+        }
+        QPixmapCache::insert(key, picture);
+        return picture;
+    }
+
+    // What a window manager is offered for a window's icon.
+    QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        return {{16, 16}, {48, 48}};
+    }
+
+private:
+    QString resource_;
+};
+
+void RefreshCommands(const QWidget& widget) {
+    for (QAction* action : widget.actions()) {
+        if (auto* command = qobject_cast<CommandAction*>(action)) command->Refresh();
+    }
+}
+
+bool IsInRange(QAction* action, CommandRange range) {
+    const auto* command = qobject_cast<CommandAction*>(action);
+    return command != nullptr && range.IndexOf(command->Id());
+}
+
+}  // namespace
+
+QIcon NamedIcon(const char* name) {
+    return QIcon(new SvgIconEngine(QString(":/icons/%1.svg").arg(name)));
+}
+
+QIcon CommandIcon(Cmd id) {
+    const CommandInfo* info = FindCommandInfo(id);
+    return info != nullptr && info->icon != nullptr ? NamedIcon(info->icon) : QIcon();
+}
+
+CommandAction::CommandAction(Cmd id, QObject* parent) : QAction(parent), id_(id) {
+    if (const CommandInfo* info = FindCommandInfo(id)) {
+        const QString prompt = Tr(info->prompt);
+        SetLabel(Tr(info->text));
+        setStatusTip(prompt.section('\n', 0, 0));
+        setToolTip(prompt.section('\n', 1));
+        setIcon(CommandIcon(id));
+    }
+    connect(this, &QAction::triggered, this, [id] {
+        if (EndContextHelp()) {
+            ShowHelp(HelpContext(id));
+        } else {
+            SendCommand(id);
+        }
+    });
+}
+
+void CommandAction::SetLabel(const QString& label) {
+    label_ = label;
+    ShowText(label_);
+}
+
+void CommandAction::SetKeyText(const QString& keyText) {
+    keyText_ = keyText;
+    ShowText(label_);
+}
+
+void CommandAction::Refresh() {
+    const CommandState state = QueryCommand(id_);
+    // Help can be asked about a command that cannot run just now.
+    setEnabled(state.enabled || InContextHelp());
+    setCheckable(state.checked.has_value());
+    setChecked(state.checked.value_or(false));
+    if (state.text) ShowText(*state.text);
+}
+
+void CommandAction::ShowText(const QString& label) {
+    setText(keyText_.isEmpty() ? label : label + '\t' + keyText_);
+}
+
+CommandMenu::CommandMenu(QWidget* parent) : QMenu(parent) {
+    connect(this, &QMenu::aboutToShow, this, [this] { RefreshCommands(*this); });
+}
+
+CommandMenu::CommandMenu(const MenuItem& popup, QWidget* parent) : CommandMenu(parent) {
+    setTitle(Tr(popup.title));
+    for (const MenuItem& item : popup.items) {
+        if (item.IsPopup()) {
+            addMenu(new CommandMenu(item, this));
+        } else if (item.IsSeparator()) {
+            addSeparator();
+        } else if (CommandAction* action = AddCommand(item.id); *item.title.Text() != '\0') {
+            action->SetLabel(Tr(item.title));
+        }
+    }
+}
+
+CommandAction* CommandMenu::AddCommand(Cmd id) {
+    auto* action = new CommandAction(id, this);
+    addAction(action);
+    return action;
+}
+
+CommandAction* CommandMenu::FindCommand(Cmd id) const {
+    for (QAction* action : actions()) {
+        auto* command = qobject_cast<CommandAction*>(action);
+        if (const auto* submenu = qobject_cast<CommandMenu*>(action->parent());
+            submenu != nullptr && submenu != this) {
+            command = submenu->FindCommand(id);
+        }
+        if (command != nullptr && command->Id() == id) return command;
+    }
+    return nullptr;
+}
+
+void CommandMenu::FillRange(CommandRange range, const QStringList& labels) {
+    CommandAction* first = FindCommand(range.first);
+    if (first == nullptr) return;
+    auto* menu = static_cast<CommandMenu*>(first->parent());
+
+    // The separators of a range carry its first id, so that the next filling finds them.
+    const QVariant mark = static_cast<int>(range.first);
+    QList<QAction*> old = menu->actions();
+    old.removeIf(
+        [&](QAction* action) { return !IsInRange(action, range) && action->data() != mark; });
+
+    int count = 0;
+    for (const QString& label : labels) {
+        if (label.isEmpty()) {
+            menu->insertSeparator(old.first())->setData(mark);
+        } else if (count < range.count) {
+            auto* action = new CommandAction(range[count++], menu);
+            action->SetLabel(label);
+            menu->insertAction(old.first(), action);
+        }
+    }
+    if (count == 0) menu->insertAction(old.first(), new CommandAction(range.first, menu));
+
+    // One of the old items may be the very command that is running.
+    for (QAction* action : old) {
+        menu->removeAction(action);
+        action->deleteLater();
+    }
+}
+
+void CommandMenu::keyPressEvent(QKeyEvent* event) {
+    const auto* command = qobject_cast<CommandAction*>(activeAction());
+    if (event->key() != Qt::Key_F1 || command == nullptr) {
+        QMenu::keyPressEvent(event);
+        return;
+    }
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    ShowHelp(HelpContext(command->Id()));
+}
+
+CommandToolBar::CommandToolBar(const QString& title, QWidget* parent) : QToolBar(title, parent) {
+    setIconSize({16, 16});
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            [this] {
+                if (isVisible()) Refresh();
+            });
+}
+
+CommandAction* CommandToolBar::AddCommand(Cmd id) {
+    auto* action = new CommandAction(id, this);
+    addAction(action);
+    return action;
+}
+
+void CommandToolBar::Refresh() {
+    RefreshCommands(*this);
+}

@@ -1,0 +1,94 @@
+#include "platform/file_dialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "base/files.h"
+#include "base/paths.h"
+#include "platform/messages.h"
+#include "platform/qt_text.h"
+
+namespace {
+
+// Qt wants "name (patterns)", and hides that last bracket when told to.
+QStringList NameFilters(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size() && !parts[i].isEmpty(); i += 2) {
+        QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+        for (QString& pattern : patterns) {
+            pattern = pattern.trimmed() == "*.*" ? "*" : pattern.trimmed();
+        }
+        filters << parts[i] + " (" + patterns.join(' ') + ')';
+    }
+    return filters;
+}
+
+}  // namespace
+
+FileDialog::FileDialog(const QString& title, const QString& filter) : QFileDialog(DialogOwner()) {
+    setOptions(DontUseNativeDialog | HideNameFilterDetails);
+    setWindowTitle(title);
+    setNameFilters(NameFilters(filter));
+    setDirectory(FromPath(CurrentDirectory()));
+}
+
+QComboBox& FileDialog::FilterBox() const {
+    return *findChild<QComboBox*>("fileTypeCombo");
+}
+
+int FileDialog::FilterIndex() const {
+    return std::max(FilterBox().currentIndex(), 0);
+}
+
+void FileDialog::SelectFilter(int index) {
+    if (index >= 0 && index < nameFilters().size()) selectNameFilter(nameFilters()[index]);
+}
+
+void FileDialog::ProposePath(const std::string& path) {
+    if (IsDirectory(DirectoryOf(path))) setDirectory(FromPath(DirectoryOf(path)));
+    selectFile(FromPath(GetFileNameWithExt(path)));
+}
+
+QComboBox* FileDialog::AddChoice(const QString& label, const QStringList& items) {
+    auto* choice = new QComboBox;
+    choice->addItems(items);
+    auto* caption = new QLabel(label);
+    caption->setBuddy(choice);
+    AddRow(choice);
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->addWidget(caption, grid->rowCount() - 1, 0);
+    return choice;
+}
+
+void FileDialog::AddRow(QWidget* widget) {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->addWidget(widget, grid->rowCount(), 1);
+    setTabOrder(lastField_ != nullptr ? lastField_ : &FilterBox(), widget);
+    lastField_ = widget;
+}
+
+std::vector<std::string> FileDialog::Run() {
+    std::vector<std::string> paths;
+    if (exec() != Accepted) return paths;
+    for (const QString& file : selectedFiles()) paths.push_back(ToPath(file));
+    if (!paths.empty()) ChangeCurrentDirectory(DirectoryOf(paths.front()));
+    return paths;
+}
+
+void FileDialog::accept() {
+    setDefaultSuffix({});
+    const QStringList typed = selectedFiles();
+    if (typed.size() == 1 && !FileExists(ToPath(typed.first()))) setDefaultSuffix(extension_);
+    QFileDialog::accept();
+}
+
+std::optional<std::string> BrowseForFile(const QString& title, const QString& filter,
+                                         const QString& extension, int filterIndex) {
+    FileDialog dialog(title, filter);
+    dialog.SetDefaultExtension(extension);
+    dialog.SelectFilter(filterIndex);
+    const std::vector<std::string> paths = dialog.Run();
+    return paths.empty() ? std::nullopt : std::optional(paths.front());
+}

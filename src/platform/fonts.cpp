@@ -1,0 +1,56 @@
+#include "platform/fonts.h"
+
+#include <QFontDatabase>
+#include <algorithm>
+
+#include "base/units.h"
+#include "platform/qt_text.h"
+
+namespace {
+
+struct Substitute {
+    const char* partOfFace;
+    const char* family;
+};
+
+// The first entry that occurs in the face's name holds.
+constexpr Substitute kSubstitutes[] = {
+    {"Courier", "Liberation Mono"}, {"Arial", "Liberation Sans"}, {"Times", "Liberation Serif"},
+    {"Ｐゴシック", "IPAPGothic"},   {"PGothic", "IPAPGothic"},    {"Ｐ明朝", "IPAPMincho"},
+    {"PMincho", "IPAPMincho"},      {"ゴシック", "IPAGothic"},    {"Gothic", "IPAGothic"},
+    {"明朝", "IPAMincho"},          {"Mincho", "IPAMincho"},      {"Fixedsys", "IPAGothic"},
+};
+
+}  // namespace
+
+QString DisplayFamily(const LogFont& font) {
+    QString face = FromBytes(font.faceName, CodePage::ShiftJis932);
+    if (!face.isEmpty() && QFontDatabase::hasFamily(face)) return face;
+    for (const Substitute& substitute : kSubstitutes) {
+        if (face.contains(QString(substitute.partOfFace), Qt::CaseInsensitive))
+            return substitute.family;
+    }
+    if (font.IsShiftJis()) return font.IsFixedPitch() ? "IPAGothic" : "IPAPGothic";
+    return font.IsFixedPitch() ? "Liberation Mono" : "Liberation Sans";
+}
+
+QFont ToQFont(const LogFont& font, int pixelsPerInch) {
+    constexpr int kDefaultPoints = 10;
+    constexpr int kMaxPoints = 200;
+    const int points = font.height > 0 ? std::min(font.height, kMaxPoints) : kDefaultPoints;
+
+    QFont result(DisplayFamily(font));
+    result.setPixelSize(std::max(PointsToDevice(pixelsPerInch, points), 1));
+    result.setStyleHint(font.IsFixedPitch() ? QFont::Monospace : QFont::SansSerif);
+    result.setWeight(font.weight > 0 ? QFont::Weight(std::clamp(font.weight, 100, 900))
+                                     : QFont::Normal);
+    result.setItalic(font.italic != 0);
+    result.setUnderline(font.underline != 0);
+    result.setStrikeOut(font.strikeOut != 0);
+    result.setKerning(false);
+    return result;
+}
+
+QFont CreateTableFont(TableFace face, int points) {
+    return ToQFont(TableLogFont(face, points), g_screenPixelsPerInchY);
+}

@@ -1,0 +1,101 @@
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <cstdlib>
+
+#include "platform/qt_text.h"
+#include "res/strings.h"
+
+namespace {
+
+int g_beepCount = 0;
+QPointer<QWidget> g_mainWindow;
+
+QMessageBox::StandardButtons StandardButtons(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case Buttons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case Buttons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Buttons::Ok:
+            break;
+    }
+    return QMessageBox::Ok;
+}
+
+Answer ShowBox(QMessageBox::Icon icon, const QString& text, Buttons buttons) {
+    QMessageBox box(icon, Tr(Str::AppTitle), text, StandardButtons(buttons), DialogOwner());
+    // The text may hold a file's name, which must not be read as markup.
+    box.setTextFormat(Qt::PlainText);
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int pressed = box.exec();
+    QGuiApplication::restoreOverrideCursor();
+    switch (pressed) {
+        case QMessageBox::Ok:
+            return Answer::Ok;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return Answer::Cancel;
+    }
+}
+
+}  // namespace
+
+Answer ShowMessage(const Message& message, Buttons buttons) {
+    if (message == Str::MemoryInsufficient) {
+        return ShowBox(QMessageBox::Critical, Tr(message), Buttons::Ok);
+    }
+    return ShowMessage(Tr(message), buttons);
+}
+
+Answer ShowMessage(const QString& text, Buttons buttons) {
+    return ShowBox(buttons == Buttons::Ok ? QMessageBox::Warning : QMessageBox::Question, text,
+                   buttons);
+}
+
+void Beep() {
+    ++g_beepCount;
+    QApplication::beep();
+}
+
+int BeepCount() {
+    return g_beepCount;
+}
+
+bool CheckFreeMemory(std::size_t bytes) {
+    // Volatile, or the compiler drops an allocation that is never used.
+    void* volatile block = std::malloc(bytes);
+    const bool available = block != nullptr;
+    std::free(block);
+    if (!available) ShowMessage(Str::MemoryInsufficient);
+    return available;
+}
+
+bool PumpMessages() {
+    QCoreApplication::processEvents();
+    return g_mainWindow != nullptr;
+}
+
+QWidget* DialogOwner() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr ? modal : g_mainWindow.data();
+}
+
+void SetMainWindow(QWidget* window) {
+    g_mainWindow = window;
+}
+
+WaitCursor::WaitCursor() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor() {
+    QGuiApplication::restoreOverrideCursor();
+}
