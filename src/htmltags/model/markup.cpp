@@ -1,5 +1,7 @@
 #include "htmltags/model/markup.h"
 
+#include <iterator>
+
 #include "text/model/positions.h"
 
 std::string MakeStartTag(std::string_view name, Breaks breaks) {
@@ -17,6 +19,12 @@ Tag& Tag::Quoted(std::string_view attribute, std::string_view value) {
     Flag(attribute);
     attributes_.append("=\"").append(value).append("\"");
     return *this;
+}
+
+Tag& Tag::Choice(std::string_view attribute, std::initializer_list<std::string_view> values,
+                 int choice) {
+    if (choice < 1 || choice > std::ssize(values)) return *this;
+    return Quoted(attribute, values.begin()[choice - 1]);
 }
 
 Tag& Tag::Number(std::string_view attribute, int value, std::string_view unit) {

@@ -1,6 +1,7 @@
 // Writing tags. Attribute values go in as they were typed: nothing is escaped.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ public:
 
     // NAME="value"
     Tag& Quoted(std::string_view attribute, std::string_view value);
+    // NAME="value" with the value that `choice` counts to from 1; nothing for 0.
+    Tag& Choice(std::string_view attribute, std::initializer_list<std::string_view> values,
+                int choice);
     // NAME=12, or with a unit NAME=12%
     Tag& Number(std::string_view attribute, int value, std::string_view unit = {});
     // NAME="#RRGGBB"
