@@ -48,7 +48,8 @@ TagPair CHtmlTagBuilder::BuildFormFieldTags(FormField field) const {
             return tag.Alone();
         }
         case FormField::RadioButton: {
-            Tag tag = InputTag("radio").Quoted("NAME", form.radioName).Quoted("VALUE", form.radioId);
+            Tag tag =
+                InputTag("radio").Quoted("NAME", form.radioName).Quoted("VALUE", form.radioId);
             if (form.radioChecked) tag.Flag("CHECKED");
             return tag.Alone();
         }

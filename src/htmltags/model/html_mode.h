@@ -4,50 +4,45 @@
 #include "base/language.h"
 #include "base/log_font.h"
 
-class Profile;
-
 // Flags are ints because most of them are written back as they were read. Colours are indices
 // into `g_palette16`, from 1.
 struct CHtmlMode {
-    // The defaults of the program's language.
-    CHtmlMode();
-
-    // A missing value, or one that is not accepted, gives its default.
-    void LoadSettings(const Profile& profile);
-    void SaveSettings(Profile& profile) const;
+    // From and to `g_profile`. A missing value, or one that is not accepted, gives its default.
+    void LoadSettings();
+    void SaveSettings();
 
     int TabWidthTenthMm() const { return tabWidthMm * 10; }
     TableFace DefaultFace() const { return TableFace{defaultFontNo}; }
     TableFace DialogFace() const { return TableFace{dlgFontNo}; }
     bool UsesInches() const { return measureType == 1; }
 
-    int tabWidthMm;
-    int displayEnter;
-    int displayTab;
-    int enterColor;
-    int tabColor;
-    int freeCursor;
-    int defaultFontNo;
-    int defaultFontPoint;
-    int wordWrap;
-    int measureType;
-    int dlgFontNo;
-    int leftMargin;  // 0.1 mm
-    int topMargin;   // 0.1 mm
-    int displayRulerBar;
-    int displayLineBar;
-    int displayCursorPosition;
-    int pageBorderColor;
-    int pageNumberColor;
-    int detailScale;
-    int hScrollUnit;  // pixels
-    int dlgFontPoint;
-    int charIntervalUnit;    // 0.1 mm for each step of character spacing
-    int lineIntervalUnit;    // 0.1 mm for each step of line spacing
-    int vertIntervalUnit;    // 0.1 mm for each step of a superscript or subscript
-    int underlineOffset;     // pixels above the bottom of the character cell
-    int doubleUnderlineGap;  // pixels
-    int transparent;
+    int tabWidthMm = 15;
+    int displayEnter = 1;
+    int displayTab = 0;
+    int enterColor = 2;
+    int tabColor = 16;
+    int freeCursor = 1;
+    int defaultFontNo = static_cast<int>(g_englishMode ? TableFace::Arial : TableFace::Mincho);
+    int defaultFontPoint = 11;
+    int wordWrap = g_englishMode ? 1 : 0;
+    int measureType = g_englishMode ? 1 : 0;
+    int dlgFontNo = defaultFontNo;
+    int leftMargin = 20;  // 0.1 mm
+    int topMargin = 20;   // 0.1 mm
+    int displayRulerBar = 0;
+    int displayLineBar = 0;
+    int displayCursorPosition = 0;
+    int pageBorderColor = 4;
+    int pageNumberColor = 13;
+    int detailScale = 0;
+    int hScrollUnit = 40;  // pixels
+    int dlgFontPoint = 10;
+    int charIntervalUnit = 5;    // 0.1 mm for each step of character spacing
+    int lineIntervalUnit = 5;    // 0.1 mm for each step of line spacing
+    int vertIntervalUnit = 5;    // 0.1 mm for each step of a superscript or subscript
+    int underlineOffset = 1;     // pixels above the bottom of the character cell
+    int doubleUnderlineGap = 2;  // pixels
+    int transparent = 0;
 };
 
-extern CHtmlMode g_htmlMode;
+inline CHtmlMode g_htmlMode;

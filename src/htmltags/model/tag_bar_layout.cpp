@@ -4,5 +4,6 @@ TagBarLayout TagBarLayoutOf(BarPlace first, BarPlace second) {
     const bool upright = first.width <= first.height;
     const int along = upright ? second.top - first.top : second.left - first.left;
     const int across = upright ? second.left - first.left : second.top - first.top;
-    return {.left = upright, .parallel = across != 0, .sequence = (across != 0 ? across : along) > 0};
+    return {
+        .left = upright, .parallel = across != 0, .sequence = (across != 0 ? across : along) > 0};
 }
