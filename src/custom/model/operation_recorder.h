@@ -1,40 +1,11 @@
 // Keeps the user's operations while recording is on, and plays them back.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "base/command_ids.h"
-
-// The numbers are stored in operation files.
-enum class OperationKind : int {
-    KeyHome = 16,  // the id of a key holds `kRecordedShift` and `kRecordedCtrl`
-    KeyEnd = 17,
-    KeyPageUp = 18,
-    KeyPageDown = 19,
-    KeyRight = 20,
-    KeyLeft = 21,
-    KeyDown = 22,
-    KeyUp = 23,
-    KeyInsert = 24,
-    KeyEscape = 25,
-    TextCommand = 256,
-    TypedText = 272,
-    Deletion = 288,
-    FindReplace = 304,
-    FindBox = 305,
-    FrameCommand = 512,
-};
-
-inline constexpr int kRecordedShift = 1;
-inline constexpr int kRecordedCtrl = 2;
-
-struct OperationRecord {
-    OperationKind kind;
-    int id = 0;  // for the two command kinds, the command's own id rather than its stored index
-    std::string_view data;
-};
+#include "custom/model/recording.h"
 
 // The windows' side of recording and playback.
 class RecorderHost {
@@ -52,14 +23,12 @@ public:
 
 class COperationRecorder {
 public:
-    static constexpr std::size_t kBufferSize = 61440;
-
     void SetHost(RecorderHost* host) { host_ = host; }
 
     void StartRecording();
     void StopRecording();
     bool IsRecording() const { return recording_; }
-    int Count() const { return count_; }
+    int Count() const { return buffer_.Count(); }
 
     // Every recordable handler calls one of these; they do nothing unless recording is on.
     void RecordOperation(OperationKind kind, int id, std::string_view data = {});
@@ -79,12 +48,22 @@ public:
     // stops with a beep. The handler must have changed nothing.
     void RejectReplayedRecord();
 
+    // The operation file last saved or loaded; empty after a new recording or a failed load.
+    const std::string& Name() const { return name_; }
+    // A file that cannot be loaded leaves the buffer as it is.
+    bool LoadMacro(const std::string& name);
+    // Ends the recording, and writes it.
+    [[nodiscard]] bool SaveMacroFile(const std::string& name, const std::string& comment);
+
 private:
+    void Tell(void (RecorderHost::*event)()) const;
+
     RecorderHost* host_ = nullptr;
-    std::string records_;
-    int count_ = 0;
+    Recording buffer_;
+    std::string name_;
     bool recording_ = false;
     bool playing_ = false;
+    bool rejected_ = false;
     std::string_view replayData_;
 };
 
