@@ -1,10 +1,6 @@
 #include "text/model/indent.h"
 
-namespace {
-
-constexpr std::string_view kFullWidthSpace = "\x81\x40";
-
-}  // namespace
+#include "text/model/width_conversion.h"
 
 std::string MakeIndentFill(int fromColumn, int toColumn, int tabSize, Fill fill) {
     std::string bytes;

@@ -1,0 +1,35 @@
+// The string table: saving a text, its attribute file, and the editing commands.
+#pragma once
+
+#include "base/language.h"
+
+namespace Str {
+
+inline constexpr Message AttributeNameTaken{
+    59407,
+    {"Failed to create an attribute file. Don't use \".ATR\"  as the last part of a text file "
+     "name.",
+     "属性ファイルを作成できません。テキストファイル名の末尾に \".ATR\" を使わないでください。"}};
+inline constexpr Message AttributeCreateFailed{
+    59408, {"Failed to create an attribute file", "属性ファイルを作成できません"}};
+inline constexpr Message AttributeReadFailed{
+    59409, {"Failed to read an attribute file", "属性ファイルを読み込めません"}};
+inline constexpr Message AttributeMismatch{
+    59411,
+    {"Failed to read an attribute file. Because it's contents don't correspond with the text file "
+     "ones.",
+     "属性ファイルを読み込めません。内容がテキストファイルと一致していません。"}};
+inline constexpr Message ReplaceForeignAttributeFile{
+    59412,
+    {"Same name file with the attribute file detected. Replace it?",
+     "属性ファイルと同じ名前のファイルがあります。置き換えますか？"}};
+inline constexpr Message JumpLineLabel{59468, {"&Line number:", "行番号(&L):"}};
+inline constexpr Message JumpOffsetLabel{59469, {"&Offset", "オフセット(&O)"}};
+inline constexpr Message TooLargeToConvert{
+    59480,
+    {"Document size is too large. Save it with \"Enter=CRLF\".",
+     "文書が大きすぎます。\"改行=CRLF\" で保存してください。"}};
+inline constexpr Message SelectionTooLarge{
+    59493, {"The selection is too large. ", "選択範囲が大きすぎます。"}};
+
+}  // namespace Str

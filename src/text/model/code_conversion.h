@@ -1,0 +1,55 @@
+// A document holds Shift JIS with CR LF. This is the way between that and the character code and
+// the line end of its file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/file_format.h"
+#include "base/language.h"
+
+inline constexpr std::size_t kDetectionSampleSize = 4096;
+// A longer file or text is never converted.
+inline constexpr std::size_t kMaxConvertedSize = 2'097'152;
+
+// Judges by the sample at the start of a file. The byte after the sample, if `start` has it, tells
+// whether the sample's end splits a CR LF.
+FileFormat DetectCode(std::string_view start);
+
+// Each CR LF, lone CR and lone LF becomes one CR LF.
+std::string LineEndsToCrlf(std::string_view bytes);
+// Lone CRs and LFs stay.
+std::string CrlfToLineEnd(std::string_view text, LineEnd lineEnd);
+
+// Both convert in place and leave line ends alone. False: some bytes were not of that code, and
+// saving would not bring them back.
+bool JisToShiftJis(std::string& bytes);
+bool EucToShiftJis(std::string& bytes);
+
+// Nothing when the text holds a character that the code lacks.
+std::optional<std::string> ShiftJisToJis(std::string_view text);
+std::optional<std::string> ShiftJisToEuc(std::string_view text);
+
+struct ConvertedText {
+    std::string bytes;  // Shift JIS with CR LF
+    FileFormat format;  // of the file
+    bool lossless = true;
+};
+
+// Nothing when the bytes are to be taken as they are: they need no conversion, or are too many.
+// Only a requested code can lose bytes; a detected one that would gives way to Shift JIS.
+std::optional<ConvertedText> ConvertToShiftJis(std::string_view bytes, TextCode requested);
+
+// The same for a file; nothing also when it cannot be read.
+std::optional<ConvertedText> ReadFileAsShiftJis(const std::string& path, TextCode requested);
+
+// Also leaves the converted text in the file `tempPath`, if it can. Every running editor writes
+// that file, so the caller works with the result and never with the file.
+std::optional<ConvertedText> ConvertFileToShiftJis(const std::string& path, TextCode requested,
+                                                   const std::string& tempPath);
+
+// Writes Shift JIS text with CR LF as a file of that format. On failure the file is as it was, and
+// the result is the message to show.
+[[nodiscard]] std::optional<Message> WriteConverted(const std::string& path, std::string_view text,
+                                                    FileFormat format);

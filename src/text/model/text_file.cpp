@@ -1,0 +1,87 @@
+#include "text/model/text_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "base/code_page.h"
+#include "base/files.h"
+#include "res/strings.h"
+#include "text/model/code_conversion.h"
+#include "text/model/positions.h"
+
+namespace {
+
+LoadedFile ReadUnconverted(const std::string& path) {
+    InputFile input(path);
+    const std::size_t size = std::min<std::uint64_t>(input.Size(), kMaxTextLength);
+    LoadedFile file;
+    file.bytes.resize(size);
+    file.bytes.resize(input.Read(file.bytes));
+    if (input.Error()) return {.error = Str::FailedToOpen};
+    file.whole = size == input.Size();
+    if (!file.whole) file.warning = Str::OverMaxCharacters;
+    return file;
+}
+
+std::size_t FindLoneCr(std::string_view text, std::size_t from) {
+    std::size_t cr = text.find('\r', from);
+    while (cr != text.npos && text.substr(cr).starts_with(kCrLf)) cr = text.find('\r', cr + 2);
+    return cr;
+}
+
+// `bytes` starts on a character. Whatever ends in a byte that cannot lead is complete, so only the
+// run of lead bytes at the end counts.
+bool EndsInsidePair(std::string_view bytes) {
+    const auto run = std::find_if_not(bytes.rbegin(), bytes.rend(), IsShiftJisLeadByte);
+    return (run - bytes.rbegin()) % 2 != 0;
+}
+
+}  // namespace
+
+LoadedFile LoadTextFile(const std::string& path, TextCode requested,
+                        const std::string& tempPath) try {
+    LoadedFile file;
+    if (std::optional<ConvertedText> text = ConvertFileToShiftJis(path, requested, tempPath)) {
+        file = {std::move(text->bytes), text->format, text->lossless};
+    } else {
+        file = ReadUnconverted(path);
+        // Lone LFs come back as they are, but the clean-up takes every line end of a CR file.
+        if (DetectCode(file.bytes).lineEnd == LineEnd::Cr) file.whole = false;
+    }
+    CleanLoadedText(file.bytes);
+    return file;
+} catch (const std::bad_alloc&) {
+    return {.error = Str::MemoryInsufficient};
+}
+
+LoadedFile LoadBinaryFile(const std::string& path) try {
+    return ReadUnconverted(path);
+} catch (const std::bad_alloc&) {
+    return {.error = Str::MemoryInsufficient};
+}
+
+void CleanLoadedText(std::string& text) {
+    const std::string_view source = text;
+    std::size_t nul = source.find('\0');
+    std::size_t cr = FindLoneCr(source, 0);
+    std::size_t length = 0;
+    for (std::size_t from = 0;;) {
+        const std::size_t stop = std::min({nul, cr, source.size()});
+        const std::size_t count = stop - from;
+        if (length != from) std::memmove(&text[length], &text[from], count);
+        const bool trail = EndsInsidePair(source.substr(length, count));
+        length += count;
+        if (stop == source.size()) break;
+
+        from = stop + 1;
+        if (stop == nul) {
+            text[length++] = trail ? '\0' : ' ';
+            nul = source.find('\0', from);
+        } else {
+            if (trail) text[length++] = ' ';
+            cr = FindLoneCr(source, from);
+        }
+    }
+    text.resize(length);
+}

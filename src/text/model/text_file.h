@@ -1,0 +1,26 @@
+// Reading the file of a document.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/file_format.h"
+#include "base/language.h"
+
+struct LoadedFile {
+    std::string bytes;
+    FileFormat format;
+    // False: saving `bytes` over the file would destroy something that they do not hold.
+    bool whole = true;
+    std::optional<Message> warning;
+    std::optional<Message> error;  // then there is no document
+};
+
+// Converts the file when it needs it and is small enough, with a copy in `tempPath`, and cleans it.
+LoadedFile LoadTextFile(const std::string& path, TextCode requested, const std::string& tempPath);
+LoadedFile LoadBinaryFile(const std::string& path);
+
+// Turns each NUL into a blank and drops each CR without its LF. As the second byte of a pair, a NUL
+// stays and such a CR becomes a blank. A lead byte before a CR LF or at the end is a character of
+// some other code, and stays.
+void CleanLoadedText(std::string& text);

@@ -1,0 +1,108 @@
+#include "text/model/code_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include "base/code_page.h"
+#include "res/strings.h"
+#include "res/strings_document.h"
+#include "shell/model/settings.h"
+#include "support/bytes.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using LineEnd::CrLf, LineEnd::Cr, LineEnd::Lf;
+using TextCode::ShiftJis, TextCode::Jis, TextCode::Euc;
+
+TEST(CodeDetection, JudgesByTheSample) {
+    const std::string almostSample(kDetectionSampleSize - 1, 'a');
+    const std::pair<std::string, FileFormat> cases[] = {
+        {"\n", {ShiftJis, CrLf}},
+        {"a\nb\r", {ShiftJis, Cr}},
+        {"a\rb\n", {ShiftJis, Lf}},
+        {"a\nb\r\nc\n", {ShiftJis, CrLf}},
+        {almostSample + "\r\n", {ShiftJis, CrLf}},
+        {almostSample + "\ra", {ShiftJis, Cr}},
+        {almostSample + "a\n\xA4\xA2", {ShiftJis, CrLf}},
+        {"a\x1B$@$\"\n", {Jis, Lf}},
+        {"\x1B(J\x1B$B$\"", {ShiftJis, CrLf}},
+        {"\xA4\xA2\x8E\xB1", {Euc, CrLf}},
+        {"\xA4\xA2\x81\x40", {ShiftJis, CrLf}},
+    };
+    for (const auto& [bytes, format] : cases) {
+        EXPECT_EQ(DetectCode(bytes), format) << testing::PrintToString(bytes);
+    }
+
+    g_crlfEqualSjis = 1;
+    EXPECT_EQ(DetectCode("\xA4\xA2\r\n").code, ShiftJis);
+    EXPECT_EQ(DetectCode("\xA4\xA2\n").code, Euc);
+    g_crlfEqualSjis = 0;
+}
+
+TEST(CodeConversion, ACrLfIsAlwaysOneLineEnd) {
+    EXPECT_EQ(LineEndsToCrlf("a\nb\r\nc\r\r\n\n\rd"), "a\r\nb\r\nc\r\n\r\n\r\n\r\nd");
+    EXPECT_EQ(CrlfToLineEnd("a\r\nb\rc\n\r\n", Lf), "a\nb\rc\n\n");
+}
+
+TEST(CodeConversion, EveryCellOfTheCodeTableComesBack) {
+    std::string euc;
+    for (int row = 0xA1; row <= 0xFE; ++row) {
+        for (int cell = 0xA1; cell <= 0xFE; ++cell) AppendCharCode(euc, row << 8 | cell);
+    }
+    std::string text = euc;
+    ASSERT_TRUE(EucToShiftJis(text));
+    EXPECT_EQ(ShiftJisToEuc(text), euc);
+
+    std::string jis = ShiftJisToJis(text).value();
+    ASSERT_TRUE(JisToShiftJis(jis));
+    EXPECT_EQ(jis, text);
+}
+
+TEST(CodeConversion, HandlesEscapesAndHalfWidthKana) {
+    EXPECT_EQ(ShiftJisToJis(Sjis("亜")), "\x1B$B0!\x1B(B");
+    EXPECT_EQ(ShiftJisToEuc(Sjis("ｱa")),
+              "\x8E\xB1"
+              "a");
+
+    std::string jis = "\x1B$@0!\r\n0!\x1B(Ja\x1B(B\xB1";
+    EXPECT_TRUE(JisToShiftJis(jis));
+    EXPECT_EQ(jis, Sjis("亜\r\n亜a\x1B(Bｱ"));
+}
+
+TEST(CodeConversion, OnlyARequestedCodeLosesBytes) {
+    const std::pair<std::string, TextCode> cases[] = {
+        {"\xA4\xA2\xA4 \n", Euc},  {"\xA4\xA2\x8F\xB0\xA1\n", Euc}, {"\xA4\xA2\x8Ex\n", Euc},
+        {"\x1B$B0 \x1B(B\n", Jis}, {"\x1B$B0!\x1B(B\xE9t\n", Jis},
+    };
+    for (const auto& [bytes, code] : cases) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        ASSERT_EQ(DetectCode(bytes).code, code);
+        const ConvertedText detected = ConvertToShiftJis(bytes, TextCode::Auto).value();
+        EXPECT_EQ(detected.format, FileFormat(ShiftJis, Lf));
+        EXPECT_EQ(CrlfToLineEnd(detected.bytes, Lf), bytes);
+        EXPECT_FALSE(ConvertToShiftJis(bytes, code).value().lossless);
+    }
+}
+
+TEST(CodeConversion, AFailedSaveLeavesTheOldFile) {
+    const TempDir folder;
+    const std::string path = folder.Write("a.txt", "old");
+
+    for (const char* formless : {"\xF0\x40", "\x88", "\x88 ", "\xA0", "\xFF"}) {
+        EXPECT_EQ(WriteConverted(path, formless, {Jis, CrLf}), Str::FailedToSave);
+        EXPECT_EQ(WriteConverted(path, formless, {Euc, CrLf}), Str::FailedToSave);
+    }
+    EXPECT_EQ(WriteConverted(path, "\x1B$Bab", {Jis, CrLf}), Str::FailedToSave);
+
+    const std::string tooLong(kMaxConvertedSize + 1, 'a');
+    EXPECT_EQ(WriteConverted(path, tooLong, {ShiftJis, Lf}), Str::TooLargeToConvert);
+    {
+        const FileSizeLimit limit(1000);
+        EXPECT_EQ(WriteConverted(path, tooLong, {}), Str::FailedToSave);
+        EXPECT_EQ(WriteConverted(path, tooLong.substr(1), {Euc, Lf}), Str::FailedToSave);
+    }
+    EXPECT_EQ(folder.Read("a.txt"), "old");
+    EXPECT_EQ(WriteConverted(folder.Path("no/a.txt"), "", {}), Str::InvalidFilename);
+}
+
+}  // namespace

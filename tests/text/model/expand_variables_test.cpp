@@ -1,0 +1,48 @@
+#include "text/model/expand_variables.h"
+
+#include <gtest/gtest.h>
+
+#include "base/code_page.h"
+#include "support/bytes.h"
+
+namespace {
+
+TemplateValues Values() {
+    std::tm local{.tm_sec = 9,
+                  .tm_min = 8,
+                  .tm_hour = 15,
+                  .tm_mday = 3,
+                  .tm_mon = 1,
+                  .tm_year = 101,
+                  .tm_isdst = -1};
+    return {.path = "/d/é.txt", .line = 12, .column = 7, .time = std::mktime(&local)};
+}
+
+TEST(ExpandVariables, ExpandsCodesUpToTheLimit) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"$a $e $A $b $B", "Sat Sat Saturday Feb February"},
+        {"$Y-$m-$d $H:$M:$S $I$p $j $w $y", "2001-02-03 15:08:09 03PM 034 6 01"},
+        {"$D", "Sat Feb  3 15:08:09 2001"},
+        {"$f $n $l:$c", "/d/\xE9.txt \xE9.txt 12:7"},
+        {"$q$$5%Y$", "q$5%Y"},
+        {Repeat("a", 300), Repeat("a", 256)},
+        {Repeat("a", 251) + "$Yb", Repeat("a", 251) + "2001b"},
+        {Repeat("a", 252) + "$Yb", Repeat("a", 252)},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(ExpandVariables(text, Values()), expected);
+}
+
+TEST(ExpandVariables, KeepsPairsWholeInDocumentTextOnly) {
+    g_isShiftJisFont = true;
+    EXPECT_EQ(ExpandVariables(Repeat("a", 255) + Sjis("亜"), Values()), Repeat("a", 255));
+
+    TemplateValues values = Values();
+    values.bytes = TemplateBytes::Native;
+    values.writeName = [](std::string_view value, std::string_view output) {
+        return std::to_string(output.size()) + std::string(value);
+    };
+    EXPECT_EQ(ExpandVariables("あ$n", values), "あ3é.txt");
+    g_isShiftJisFont = false;
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "text/model/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/code_page.h"
+#include "res/strings.h"
+#include "support/bytes.h"
+#include "support/temp_dir.h"
+#include "text/model/code_conversion.h"
+#include "text/model/positions.h"
+
+namespace {
+
+using namespace std::string_literals;
+using LineEnd::CrLf, LineEnd::Cr, LineEnd::Lf;
+using TextCode::ShiftJis, TextCode::Jis, TextCode::Euc;
+
+constexpr std::pair<LineEnd, const char*> kLineEnds[] = {{CrLf, "\r\n"}, {Cr, "\r"}, {Lf, "\n"}};
+
+// The characters of JIS X 0208 in UTF-8, a line for each row.
+std::string AllJisCharacters(const char* lineEnd) {
+    std::string text;
+    for (int row = 0xA1; row <= 0xFE; ++row) {
+        for (int cell = 0xA1; cell <= 0xFE; ++cell) {
+            try {
+                text += Iconv(std::string{char(row), char(cell)}, "EUC-JP", "UTF-8");
+            } catch (const std::exception&) {
+                continue;  // an unassigned cell
+            }
+        }
+        text += lineEnd;
+    }
+    return text;
+}
+
+class TextFileTest : public testing::Test {
+protected:
+    ~TextFileTest() override { g_isShiftJisFont = false; }
+
+    LoadedFile Load(std::string_view bytes, TextCode requested = TextCode::Auto) {
+        return LoadTextFile(folder_.Write("a.txt", bytes), requested, folder_.Path("varno.TM1"));
+    }
+    std::string Saved(const LoadedFile& file) {
+        EXPECT_EQ(WriteConverted(folder_.Path("b.txt"), file.bytes, file.format), std::nullopt);
+        return folder_.Read("b.txt");
+    }
+
+    TempDir folder_;
+};
+
+TEST_F(TextFileTest, EveryJisCharacterOpensAndSavesByteForByte) {
+    constexpr std::pair<TextCode, const char*> kCodes[] = {
+        {ShiftJis, "SHIFT_JIS"}, {Jis, "ISO-2022-JP"}, {Euc, "EUC-JP"}};
+    const std::string text = Iconv(AllJisCharacters("\r\n"), "UTF-8", "SHIFT_JIS");
+    ASSERT_EQ(text.size(), 2 * (6879 + 94));
+
+    for (const auto& [lineEnd, ending] : kLineEnds) {
+        const std::string characters = AllJisCharacters(ending);
+        for (const auto& [code, charset] : kCodes) {
+            for (const bool japaneseFont : {false, true}) {
+                SCOPED_TRACE(charset + testing::PrintToString(ending));
+                g_isShiftJisFont = japaneseFont;
+                const std::string bytes = Iconv(characters, "UTF-8", charset);
+                const LoadedFile file = Load(bytes);
+                EXPECT_EQ(file.format, FileFormat(code, lineEnd));
+                EXPECT_TRUE(file.whole && file.bytes == text && Saved(file) == bytes);
+            }
+        }
+    }
+}
+
+TEST_F(TextFileTest, Latin1AndUtf8OpenAndSaveByteForByte) {
+    const std::string lines[] = {"caf\xE9",
+                                 "Gr\xF6\xDF"
+                                 "e",
+                                 "\xA9 \xFF",
+                                 "café",
+                                 "あ",
+                                 "“é” €"};
+    for (const std::string& line : lines) {
+        for (const auto& [lineEnd, ending] : kLineEnds) {
+            for (const bool japaneseFont : {false, true}) {
+                g_isShiftJisFont = japaneseFont;
+                const std::string bytes = line + ending + line;
+                const LoadedFile file = Load(bytes);
+                EXPECT_EQ(Saved(file), bytes);
+                EXPECT_TRUE(file.whole);
+                EXPECT_TRUE(japaneseFont || file.bytes == line + "\r\n" + line) << line;
+            }
+        }
+    }
+}
+
+TEST_F(TextFileTest, CleansNulsAndLoneCrs) {
+    const std::string bytes = "\r\na\0b\rc\r\r\n\x88\0\x88\x88\0\x88\rd\n\r"s;
+    EXPECT_EQ(Load(bytes).bytes,
+              "\r\na bc\r\n\x88 \x88\x88 \x88"
+              "d\n");
+    g_isShiftJisFont = true;
+    EXPECT_EQ(Load(bytes).bytes, "\r\na bc\r\n\x88\0\x88\x88 \x88 d\n"s);
+    EXPECT_EQ(LoadBinaryFile(folder_.Path("a.txt")).bytes, bytes);
+}
+
+TEST_F(TextFileTest, AFileTooLargeToConvertIsWholeUnlessItLosesItsLineEnds) {
+    const std::string largest = Repeat("abc\n", kMaxConvertedSize / 4);
+    EXPECT_EQ(Load(largest).format.lineEnd, Lf);
+
+    const LoadedFile lf = Load(largest + "\n");
+    EXPECT_TRUE(lf.whole && Saved(lf) == largest + "\n");
+    EXPECT_FALSE(Load(Repeat("abc\r", kMaxConvertedSize / 4 + 1)).whole);
+}
+
+TEST_F(TextFileTest, TellsWhatItCouldNotRead) {
+    std::string bytes(kMaxTextLength, 'a');
+    EXPECT_TRUE(Load(bytes).whole);
+
+    const LoadedFile cut = Load(bytes + "b");
+    EXPECT_TRUE(!cut.whole && cut.bytes == bytes);
+    EXPECT_EQ(cut.warning, Str::OverMaxCharacters);
+
+    EXPECT_FALSE(Load("caf\xE9 ", Euc).whole);
+    EXPECT_EQ(LoadTextFile(folder_.Path(), TextCode::Auto, "").error, Str::FailedToOpen);
+}
+
+TEST_F(TextFileTest, TheConversionFileIsPrivateAndNotNeeded) {
+    using std::filesystem::perms;
+    const std::string temp = folder_.Write("varno.TM1", "of another editor");
+    Load("a\n");
+    EXPECT_EQ(folder_.Read("varno.TM1"), "a\r\n");
+    EXPECT_EQ(std::filesystem::status(temp).permissions(), perms::owner_read | perms::owner_write);
+
+    EXPECT_EQ(LoadTextFile(folder_.Path("a.txt"), TextCode::Auto, folder_.Path("no/x")).bytes,
+              "a\r\n");
+}
+
+}  // namespace
