@@ -85,3 +85,15 @@ void CleanLoadedText(std::string& text) {
     }
     text.resize(length);
 }
+
+std::string FileNameFromTitle(std::string_view title) {
+    constexpr int kMaxCharacters = 8;
+    std::string name;
+    int characters = 0;
+    for (const char byte : title.substr(0, title.find_first_of(" #%;/\\"))) {
+        const bool continuesUtf8 = (byte & 0xC0) == 0x80;
+        if (!continuesUtf8 && ++characters > kMaxCharacters) break;
+        name += byte;
+    }
+    return name;
+}

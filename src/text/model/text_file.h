@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/file_format.h"
 #include "base/language.h"
@@ -24,3 +25,6 @@ LoadedFile LoadBinaryFile(const std::string& path);
 // stays and such a CR becomes a blank. A lead byte before a CR LF or at the end is a character of
 // some other code, and stays.
 void CleanLoadedText(std::string& text);
+
+// What Save As offers as the name of an untitled document, without an extension.
+std::string FileNameFromTitle(std::string_view title);

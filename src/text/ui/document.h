@@ -17,7 +17,7 @@ struct DisplaySettings {
 
 // Any change of the model marks the document modified. The edits here are those of the model with
 // their questions and messages added; asking `IsReadOnlyBeep` first is the caller's part.
-class CQuenzDoc : public TextDocument {
+class CQuenzDoc : public TextDocument, private TextObserver {
 public:
     CQuenzDoc(DocTemplate& owner, const OpenRequest& request);
 
@@ -46,13 +46,31 @@ public:
     bool OnOpenDocument(const std::string& path) override;
     bool DoSave(const std::string& path) override;
 
+    void OnFileClose();
+    void OnFileSave();
+    void OnFileSaveAs();
+
 protected:
     const CommandTable& Bindings() const override { return Commands(); }
 
 private:
+    void OnTextChanged(const TextChange& change) override;
+    void TakeViewSettings(int foldWidth);
+    // Shows why an edit was refused, or the limit that it met. True when it was done.
+    bool Report(EditResult result);
+
+    std::string ProposedPath() const;
+    bool OnSaveDocument(const std::string& path, FileFormat format);
+    bool SaveMarks(const std::string& path) const;
+
     DocMode mode_;
     bool html_;
+    TextCode requestedCode_;
     FileFormat format_;
     DisplaySettings display_;
     TextModel model_;
+    // False while the file has something that the text lacks, which a plain Save would destroy.
+    bool holdsWholeFile_ = true;
 };
+
+void BindDocumentCommands();

@@ -35,7 +35,7 @@ public:
 
     bool HasSelection() const;
     std::optional<TextRange> StreamSelection() const;
-    std::optional<Box> BoxSelection() const;
+    std::optional<::Box> BoxSelection() const;
     bool HasStreamSelection() const { return StreamSelection().has_value(); }
     // Selects between two offsets in either order, and puts the caret at the second.
     void SelectRange(Offset anchor, Offset caret);

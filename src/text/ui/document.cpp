@@ -1,0 +1,199 @@
+#include "text/ui/document.h"
+
+#include "base/byte_io.h"
+#include "base/files.h"
+#include "base/paths.h"
+#include "custom/model/operation_recorder.h"
+#include "platform/messages.h"
+#include "platform/qt_text.h"
+#include "res/strings.h"
+#include "res/strings_document.h"
+#include "shell/model/cabinet.h"
+#include "shell/model/program_paths.h"
+#include "shell/model/settings.h"
+#include "shell/ui/application.h"
+#include "text/model/attribute_file.h"
+#include "text/model/code_conversion.h"
+#include "text/model/text_file.h"
+#include "text/ui/edit_window.h"
+#include "text/ui/view.h"
+
+CQuenzDoc::CQuenzDoc(DocTemplate& owner, const OpenRequest& request)
+    : TextDocument(owner),
+      mode_(request.mode == DocMode::Binary ? DocMode::Binary : DocMode::Text),
+      html_(request.html),
+      requestedCode_(request.code),
+      model_(mode_ == DocMode::Binary ? TextModel::Kind::Binary : TextModel::Kind::Text) {
+    TakeViewSettings(0);
+    model_.AddObserver(*this);
+}
+
+CommandMap<CQuenzDoc>& CQuenzDoc::Commands() {
+    static CommandMap<CQuenzDoc> commands;
+    return commands;
+}
+
+void BindDocumentCommands() {
+    CommandMap<CQuenzDoc>& commands = CQuenzDoc::Commands();
+    commands.Bind(Cmd::FileClose, &CQuenzDoc::OnFileClose);
+    commands.Bind(Cmd::FileSave, &CQuenzDoc::OnFileSave,
+                  [](const CQuenzDoc& document) { return !document.IsReadOnly(); });
+    commands.Bind(Cmd::FileSaveAs, &CQuenzDoc::OnFileSaveAs);
+}
+
+void CQuenzDoc::ApplyViewSettings(int foldWidth) {
+    TakeViewSettings(foldWidth);
+    UpdateAllViews(Hint::LayoutChanged);
+    ShowWarning();
+}
+
+void CQuenzDoc::TakeViewSettings(int foldWidth) {
+    const CabinetForm& form = g_cabinet.live.form;
+    display_ = {form.lineSpacing, form.charSpacing, form.font};
+    g_isShiftJisFont = form.font.IsShiftJis();
+
+    const RowLayout layout{.foldWidth = foldWidth != 0 ? foldWidth : form.columns,
+                           .tabSize = form.tabWidth,
+                           .wordWrap = form.wordWrap != 0,
+                           .columnOut = g_cabinet.live.columnOut != 0,
+                           .columnOutString = g_columnOutString,
+                           .leadBytes = LeadBytesInForce()};
+    const bool isSource =
+        form.documentType == DocumentType::C || form.documentType == DocumentType::Cpp;
+    model_.SetLayout(layout, isSource && g_colorAreaComment ? g_countOfColorAreaComment : 0);
+}
+
+void CQuenzDoc::OnTextChanged(const TextChange& /*change*/) {
+    SetModifiedFlag();
+}
+
+bool CQuenzDoc::IsReadOnlyBeep() const {
+    if (IsReadOnly()) Beep();
+    return IsReadOnly();
+}
+
+bool CQuenzDoc::EnsureCapacity(int moreBytes) {
+    return Report(model_.EnsureCapacity(moreBytes));
+}
+
+bool CQuenzDoc::Replace(TextRange range, std::string_view bytes, UndoStyle style) {
+    const EditResult result = model_.Replace(range, bytes, style);
+    if (result != EditResult::OverUndoSize) return Report(result);
+
+    // Events go on while the question is up, and may move the caller's bytes.
+    const std::string kept(bytes);
+    return ShowMessage(Str::OverUndoSize, Buttons::OkCancel) == Answer::Ok &&
+           Report(model_.Replace(range, kept, style, /*force=*/true));
+}
+
+bool CQuenzDoc::AppendOutput(std::string_view bytes, Caret caret) {
+    const bool done = Report(model_.Append(bytes));
+    if (!done || bytes.empty() || caret == Caret::Stay) return done;
+    for (View* view : Views()) {
+        if (CQuenzEV* window = static_cast<CQuenzView*>(view)->EditWindow()) {
+            window->MoveCaretTo(model_.Length());
+        }
+    }
+    return true;
+}
+
+bool CQuenzDoc::Report(EditResult result) {
+    if (result == EditResult::OverMaximum) ShowMessage(Str::OverMaxCharacters);
+    if (result == EditResult::NoMemory) ShowMessage(Str::MemoryInsufficient);
+    ShowWarning();
+    return result == EditResult::Done;
+}
+
+void CQuenzDoc::ShowWarning() {
+    if (const std::optional<Message> warning = model_.TakeWarning()) ShowMessage(*warning);
+}
+
+bool CQuenzDoc::OnOpenDocument(const std::string& path) {
+    LoadedFile file;
+    StoredMarks stored;
+    {
+        const WaitCursor wait;
+        const bool isText = mode_ == DocMode::Text;
+        file = isText ? LoadTextFile(path, requestedCode_, g_tempFilePath) : LoadBinaryFile(path);
+        if (isText && !file.error) stored = ReadAttributeFile(path, file.bytes);
+        model_.Load(std::move(file.bytes));
+    }
+    model_.GetMarks() = std::move(stored.marks);
+    format_ = file.format;
+    holdsWholeFile_ = file.whole;
+
+    for (const auto& message : {file.error, file.warning, model_.TakeWarning(), stored.error}) {
+        if (message) ShowMessage(*message);
+    }
+    return !file.error;
+}
+
+bool CQuenzDoc::DoSave(const std::string& path) {
+    const std::shared_ptr<Document> self = shared_from_this();
+    std::optional<SaveChoice> choice = SaveChoice{path, format_};
+    if (path.empty() || !holdsWholeFile_) {
+        choice = App().DoFileDialog(path.empty() ? ProposedPath() : path, format_,
+                                    /*formatFixed=*/mode_ == DocMode::Binary);
+    }
+    if (!choice) return false;
+    const FileFormat format = mode_ == DocMode::Binary ? FileFormat{} : choice->format;
+    if (!OnSaveDocument(choice->path, format)) return false;
+
+    format_ = format;
+    holdsWholeFile_ = true;
+    SetModifiedFlag(false);
+    SetPath(choice->path);
+    if (g_longTitle) SetTitle(FromPath(Path()));
+    return true;
+}
+
+std::string CQuenzDoc::ProposedPath() const {
+    if (!Path().empty()) return Path();
+    const bool isNormal = g_cabinet.live.form.documentType == DocumentType::Normal;
+    return FileNameFromTitle(ToPath(Title())) + (isNormal ? ".txt" : "");
+}
+
+bool CQuenzDoc::OnSaveDocument(const std::string& path, FileFormat format) {
+    std::optional<Message> error;
+    {
+        const WaitCursor wait;
+        error = WriteConverted(path, model_.Text().View(), format);
+    }
+    if (error) ShowMessage(*error);
+    // A binary document has no marks, and must not remove those of the same file read as text.
+    return !error && (mode_ == DocMode::Binary || SaveMarks(path));
+}
+
+bool CQuenzDoc::SaveMarks(const std::string& path) const {
+    const CabinetForm& form = g_cabinet.live.form;
+    const AttributeOutcome outcome = WriteAttributeFile(
+        path, model_.GetMarks(), {form.saveBookmarks != 0, form.saveTextMarks != 0}, [] {
+            return ShowMessage(Str::ReplaceForeignAttributeFile, Buttons::OkCancel) == Answer::Ok;
+        });
+    if (outcome.error) ShowMessage(*outcome.error);
+    return outcome.done;
+}
+
+void CQuenzDoc::OnFileClose() {
+    if (!SaveModified()) return;
+    g_operationRecorder.RecordFrameCommand(Cmd::FileClose);
+    OnCloseDocument();
+}
+
+void CQuenzDoc::OnFileSave() {
+    DoSave(CanReadAndWrite(Path()) ? Path() : std::string());
+    g_operationRecorder.RecordFrameCommand(Cmd::FileSave);
+}
+
+void CQuenzDoc::OnFileSaveAs() {
+    if (g_operationRecorder.IsPlaying()) {
+        ByteReader reader(g_operationRecorder.ReplayData());
+        const std::string path(reader.CString(kMaxPath - 1));
+        if (!reader.Ok() || path.empty()) return g_operationRecorder.RejectReplayedRecord();
+        DoSave(path);
+    } else if (DoSave({})) {
+        // Playback does not ask, so only a path that the user chose may be recorded.
+        g_operationRecorder.RecordFrameCommand(Cmd::FileSaveAs,
+                                               ByteWriter().CString(Path()).Data());
+    }
+}
