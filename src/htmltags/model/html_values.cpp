@@ -7,8 +7,7 @@
 
 namespace {
 
-constexpr std::array kSizePoints = {6, 8, kDefaultHtmlPoints, 12, 15, 18, 28};
-constexpr int kLargestSize = kSizePoints.size();
+constexpr std::array<int, kLargestHtmlSize> kSizePoints = {6, 8, kDefaultHtmlPoints, 12, 15, 18, 28};
 
 // In the order of `g_palette16`.
 constexpr std::array<std::string_view, g_palette16.size()> kColorNames = {
@@ -19,11 +18,11 @@ constexpr std::array<std::string_view, g_palette16.size()> kColorNames = {
 
 int PointsToHtmlSize(int points) {
     const auto smaller = std::ranges::lower_bound(kSizePoints, points) - kSizePoints.begin();
-    return std::min(static_cast<int>(smaller) + 1, kLargestSize);
+    return std::min(static_cast<int>(smaller) + 1, kLargestHtmlSize);
 }
 
 int HtmlSizeToPoints(int size) {
-    if (size < 1 || size > kLargestSize) return kDefaultHtmlPoints;
+    if (size < 1 || size > kLargestHtmlSize) return kDefaultHtmlPoints;
     return kSizePoints[static_cast<std::size_t>(size - 1)];
 }
 

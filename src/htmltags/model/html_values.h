@@ -8,6 +8,7 @@
 
 inline constexpr int kDefaultHtmlSize = 3;
 inline constexpr int kDefaultHtmlPoints = 11;
+inline constexpr int kLargestHtmlSize = 7;
 
 // A character colour of 0 means that none is set, so a chosen black is kept as this.
 inline constexpr ColorRef kExplicitBlack = 0x1000000;

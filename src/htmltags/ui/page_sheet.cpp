@@ -1,0 +1,73 @@
+#include "htmltags/ui/page_sheet.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+#include "htmltags/ui/tag_fields.h"
+#include "platform/qt_text.h"
+#include "res/strings_html_tags.h"
+
+namespace {
+
+constexpr int kTitleHelpId = 32917;
+constexpr int kColorHelpId = 32918;
+constexpr int kMaxText = 80;
+
+class CHTitlePage : public PropertyPage {
+public:
+    explicit CHTitlePage(PageValues& values) : PropertyPage(Tr("Title", "タイトル"), kTitleHelpId) {
+        Fields().Text(Tr("&Title:", "タイトル(&T):"), values.title, kMaxText);
+    }
+};
+
+class CPageColor : public PropertyPage {
+public:
+    explicit CPageColor(PageValues& values) : PropertyPage(Tr("Color", "色"), kColorHelpId) {
+        Form form = Fields();
+        form.Add(grid_);
+        grid_->setHorizontalSpacing(fontMetrics().height());
+        grid_->addWidget(new QLabel(Tr("Color", "色")), 0, kButtonColumn);
+        grid_->addWidget(new QLabel(Tr("Value", "値")), 0, kValueColumn);
+        grid_->addWidget(new QLabel(Tr("Application", "適用")), 0, kAppliedColumn);
+        grid_->setColumnStretch(kAppliedColumn + 1, 1);
+        AddColor(Tr("B&ackground:", "背景(&A):"), values.background);
+        AddColor(Tr("&Text:", "文字(&T):"), values.text);
+        AddColor(Tr("&Link:", "リンク(&L):"), values.link);
+        AddColor(Tr("&Read Link:", "既読のリンク(&R):"), values.readLink);
+        AddColor(Tr("&Selecting Link:", "選択中のリンク(&S):"), values.selectingLink);
+
+        QLineEdit* image = form.Text(Tr("Background &Image:", "背景イメージ(&I):"),
+                                     values.backgroundImage, kMaxText);
+        AddBrowseButton(form, image, Str::BackgroundImage, Str::ImageFilter.phrase);
+    }
+
+private:
+    enum Column { kLabelColumn, kButtonColumn, kValueColumn, kAppliedColumn };
+
+    void AddColor(const QString& text, BodyColor& value) {
+        auto* label = new QLabel(text, this);
+        auto* button = new ColorButton(value.color, this);
+        auto* applied = new QCheckBox(this);
+        label->setBuddy(button);
+        applied->setChecked(value.applied);
+        applied->setAccessibleName(Tr("Application", "適用"));
+
+        const int row = grid_->rowCount();
+        grid_->addWidget(label, row, kLabelColumn);
+        grid_->addWidget(button, row, kButtonColumn);
+        grid_->addWidget(CreateColorValue(button), row, kValueColumn);
+        grid_->addWidget(applied, row, kAppliedColumn, Qt::AlignHCenter);
+        Fields().Store([=, &value] { value = {button->Color(), applied->isChecked()}; });
+    }
+
+    QGridLayout* grid_ = new QGridLayout;
+};
+
+}  // namespace
+
+CHPagePS::CHPagePS(PageValues& values, int& rememberedPage)
+    : PropertySheet(Tr(Str::PageTitle), rememberedPage), edited_(values) {
+    AddPage<CHTitlePage>(edited_);
+    AddPage<CPageColor>(edited_);
+    connect(this, &QDialog::accepted, this, [this, &values] { values = edited_; });
+}
