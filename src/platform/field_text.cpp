@@ -15,6 +15,29 @@ bool InCodePage(QChar character) {
     return EncodeChar(character.unicode(), ActiveCodePage()).has_value();
 }
 
+class TypingFilter : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto lacking = [](QChar c) { return c.isPrint() ? !InCodePage(c) : c.isSurrogate(); };
+        if (event->type() == QEvent::KeyPress &&
+            std::ranges::any_of(static_cast<QKeyEvent*>(event)->text(), lacking)) {
+            Beep();
+            return true;
+        }
+        if (event->type() == QEvent::InputMethod) {
+            auto* input = static_cast<QInputMethodEvent*>(event);
+            QString text = input->commitString();
+            if (text.removeIf(lacking) != input->commitString()) {
+                Beep();
+                input->setCommitString(text, input->replacementStart(), input->replacementLength());
+            }
+        }
+        return false;
+    }
+};
+
 class TextLimit : public QValidator {
 public:
     TextLimit(QLineEdit* edit, int maxBytes, FieldBytes bytes)
@@ -44,24 +67,6 @@ public:
         return Acceptable;
     }
 
-    bool eventFilter(QObject*, QEvent* event) override {
-        const auto lacking = [](QChar c) { return c.isPrint() ? !InCodePage(c) : c.isSurrogate(); };
-        if (event->type() == QEvent::KeyPress &&
-            std::ranges::any_of(static_cast<QKeyEvent*>(event)->text(), lacking)) {
-            Beep();
-            return true;
-        }
-        if (event->type() == QEvent::InputMethod) {
-            auto* input = static_cast<QInputMethodEvent*>(event);
-            QString text = input->commitString();
-            if (text.removeIf(lacking) != input->commitString()) {
-                Beep();
-                input->setCommitString(text, input->replacementStart(), input->replacementLength());
-            }
-        }
-        return false;
-    }
-
 private:
     int SizeOf(const QString& text) const {
         return static_cast<int>(FieldValue(text, bytes_).size());
@@ -84,9 +89,12 @@ std::string FieldValue(const QString& text, FieldBytes bytes) {
 }
 
 void LimitText(QLineEdit* edit, int maxBytes, FieldBytes bytes) {
-    auto* limit = new TextLimit(edit, maxBytes, bytes);
-    edit->setValidator(limit);
+    edit->setValidator(new TextLimit(edit, maxBytes, bytes));
     // The edit of a combo box gets its keys through the box.
     QWidget* typedInto = edit->focusProxy() != nullptr ? edit->focusProxy() : edit;
-    if (bytes == FieldBytes::DocumentText) typedInto->installEventFilter(limit);
+    if (bytes == FieldBytes::DocumentText) KeepTypingInCodePage(typedInto);
+}
+
+void KeepTypingInCodePage(QWidget* field) {
+    field->installEventFilter(new TypingFilter(field));
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 class QLineEdit;
+class QWidget;
 
 // How the bytes of a text field are read.
 enum class FieldBytes { DocumentText, Path };
@@ -15,3 +16,5 @@ std::string FieldValue(const QString& text, FieldBytes bytes);
 // Keeps the user's input within `maxBytes` and within the code page: a typed character that the
 // page lacks beeps, and a pasted one becomes "?". A text set by the program is left alone.
 void LimitText(QLineEdit* edit, int maxBytes, FieldBytes bytes = FieldBytes::DocumentText);
+// For a field of any kind: a typed character that the code page lacks beeps.
+void KeepTypingInCodePage(QWidget* field);

@@ -236,6 +236,11 @@ QPushButton* Form::ButtonBeside(QWidget* field, const QString& text,
                                 std::function<void()> onClick) {
     auto* button = new QPushButton(text, field->parentWidget());
     QObject::connect(button, &QPushButton::clicked, button, std::move(onClick));
+    Beside(field, button);
+    return button;
+}
+
+void Form::Beside(QWidget* field, QWidget* widget) {
     QHBoxLayout* line = LineOf(field);
     if (line == nullptr) {
         line = new QHBoxLayout;
@@ -249,9 +254,8 @@ QPushButton* Form::ButtonBeside(QWidget* field, const QString& text,
     const bool endsInStretch = line->itemAt(line->count() - 1)->spacerItem() != nullptr;
     const int place = line->count() - (endsInStretch ? 1 : 0);
     auto* previous = qobject_cast<QPushButton*>(line->itemAt(place - 1)->widget());
-    line->insertWidget(place, button);
-    QWidget::setTabOrder(previous != nullptr ? previous : field, button);
-    return button;
+    line->insertWidget(place, widget);
+    QWidget::setTabOrder(previous != nullptr ? previous : field, widget);
 }
 
 void Form::Add(const QString& label, QWidget* widget) {

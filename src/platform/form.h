@@ -85,6 +85,8 @@ public:
     QLabel* Note(const QString& text);
     // A button to the right of `field`, which is a field of this form.
     QPushButton* ButtonBeside(QWidget* field, const QString& text, std::function<void()> onClick);
+    // Any other widget there.
+    void Beside(QWidget* field, QWidget* widget);
     // A widget or layout of the caller's own; with an empty label it takes the whole width.
     void Add(const QString& label, QWidget* widget);
     void Add(QLayout* layout);

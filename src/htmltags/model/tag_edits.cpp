@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/model/undo_buffer.h"
+
 namespace {
 
 constexpr int kMaxItemRows = 300;
@@ -13,6 +15,27 @@ int LengthOf(std::string_view bytes) {
 
 bool EndsWithLineEnd(const TextModel& model, TextRange selection) {
     return model.Rows().IsLineEnd(model.Rows().PrevChar(selection.end));
+}
+
+// Neither bracket can be the second byte of a double-byte character.
+std::vector<TextRange> FindTags(const CTextBuffer& text, TextRange range) {
+    const std::string_view bytes = text.View(range);
+    std::vector<TextRange> tags;
+    for (std::size_t end = 0;;) {
+        const std::size_t open = bytes.find('<', end);
+        const std::size_t close = bytes.find('>', open);
+        if (close == std::string_view::npos) return tags;
+        end = close + 1;
+        tags.push_back({range.begin + static_cast<int>(open), range.begin + static_cast<int>(end)});
+    }
+}
+
+// Bookmarks hang on line ends.
+bool MayHoldMark(const TextModel& model, TextRange range) {
+    return model.Text().View(range).find(kCrLf) != std::string_view::npos ||
+           std::ranges::any_of(model.GetMarks().textMarks, [range](const TextMark& mark) {
+               return mark.pos < range.end && range.begin < mark.Range().end;
+           });
 }
 
 }  // namespace
@@ -56,20 +79,33 @@ std::optional<std::vector<TagInsertion>> PlanItemTags(const TextModel& model, Te
     return insertions;
 }
 
-std::optional<std::vector<TextRange>> PlanTagRemoval(const TextModel& model, TextRange selection) {
+std::optional<std::vector<TagRemoval>> PlanTagRemoval(const TextModel& model, TextRange selection) {
     if (model.Rows().PrevChar(selection.end) - selection.begin > kMaxClearedBytes) {
         return std::nullopt;
     }
-    // Neither bracket can be the second byte of a double-byte character.
-    std::string_view rest = model.Text().View(selection);
-    std::vector<TextRange> tags;
-    Offset pos = selection.begin;
-    for (;;) {
-        const std::size_t open = rest.find('<');
-        const std::size_t close = rest.find('>', open);
-        if (close == std::string_view::npos) return tags;
-        pos += static_cast<int>(open);
-        tags.push_back({pos, pos + static_cast<int>(close - open + 1)});
-        rest.remove_prefix(close + 1);
+    const std::vector<TextRange> tags = FindTags(model.Text(), selection);
+    // Each removal rewraps the rest of its line, which takes minutes for a page in one line. So
+    // the tags whose steps would fall out of the undo list anyway go in runs.
+    const std::ptrdiff_t firstUndoable = std::ssize(tags) - kMaxUndoRecords;
+
+    std::vector<TagRemoval> removals;
+    for (auto tag = tags.begin(); tag != tags.end(); ++tag) {
+        if (!removals.empty() && tag - tags.begin() < firstUndoable) {
+            TagRemoval& run = removals.back();
+            const TextRange between{run.range.end, tag->begin};
+            if (tag->end - run.range.begin <= g_undoStoreSize && !MayHoldMark(model, between)) {
+                run.kept += model.Text().View(between);
+                run.range.end = tag->end;
+                continue;
+            }
+        }
+        removals.push_back({*tag, {}});
     }
+
+    int removed = 0;
+    for (auto& [range, kept] : removals) {
+        range = {range.begin - removed, range.end - removed};
+        removed += range.Length() - LengthOf(kept);
+    }
+    return removals;
 }

@@ -38,5 +38,11 @@ TextRange ItemStretch(const TextModel& model, TextRange selection, const TagPair
 std::optional<std::vector<TagInsertion>> PlanItemTags(const TextModel& model, TextRange stretch,
                                                       ItemTags items);
 
+// The bytes of `range` give way to `kept`.
+struct TagRemoval {
+    TextRange range;
+    std::string kept;
+};
+
 // Everything from a "<" to the next ">" in the selection. Nothing when that is too large.
-std::optional<std::vector<TextRange>> PlanTagRemoval(const TextModel& model, TextRange selection);
+std::optional<std::vector<TagRemoval>> PlanTagRemoval(const TextModel& model, TextRange selection);

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "htmltags/model/character_tags.h"
-#include "platform/dialog.h"
+#include "htmltags/ui/tag_dialog.h"
 
 class CharacterSample;
 
 // Only OK changes `values`.
-class CCharacterDlg : public Dialog {
+class CCharacterDlg : public TagDialog {
 public:
     explicit CCharacterDlg(CharacterValues& values);
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "htmltags/model/element_tags.h"
-#include "platform/dialog.h"
+#include "htmltags/ui/tag_dialog.h"
 
-class CImageDlg : public Dialog {
+class CImageDlg : public TagDialog {
 public:
     explicit CImageDlg(ImageValues& image);
 };
@@ -21,12 +21,12 @@ private:
     QLineEdit* name_;
 };
 
-class CHeadlineDlg : public Dialog {
+class CHeadlineDlg : public TagDialog {
 public:
     explicit CHeadlineDlg(int& level);
 };
 
-class CFormFieldDlg : public Dialog {
+class CFormFieldDlg : public TagDialog {
 public:
     CFormFieldDlg(FormField field, FormValues& values);
 };

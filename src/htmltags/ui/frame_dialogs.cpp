@@ -1,7 +1,5 @@
 #include "htmltags/ui/frame_dialogs.h"
 
-#include "base/command_ids.h"
-#include "htmltags/ui/tag_fields.h"
 #include "platform/qt_text.h"
 #include "res/strings_html_tags.h"
 
@@ -13,7 +11,7 @@ constexpr int kMaxText = 256;
 }  // namespace
 
 CFrameAreaDlg::CFrameAreaDlg(FrameAreaValues& area)
-    : Dialog(Tr("Frame Area", "フレーム領域"), HelpContext(Cmd::HtmlFrameArea)) {
+    : TagDialog(Tr("Frame Area", "フレーム領域"), Cmd::HtmlFrameArea) {
     Form form = Fields();
     form.Text(Tr("Split &Width:", "分割の幅(&W):"), area.splitList, kMaxSplitList);
     form.Group(Tr("Split Direction", "分割の方向"))
@@ -22,7 +20,7 @@ CFrameAreaDlg::CFrameAreaDlg(FrameAreaValues& area)
 }
 
 CFrameDlg::CFrameDlg(FrameValues& frame)
-    : Dialog(Tr("Frame", "フレーム"), HelpContext(Cmd::HtmlFrame)) {
+    : TagDialog(Tr("Frame", "フレーム"), Cmd::HtmlFrame) {
     Form form = Fields();
     form.Text(Tr("&URL:", "URL(&U):"), frame.source, kMaxText);
     form.Text(Tr("&Window Name:", "ウィンドウ名(&W):"), frame.name, kMaxText);
@@ -36,6 +34,6 @@ CFrameDlg::CFrameDlg(FrameValues& frame)
 }
 
 CFrameTargetDlg::CFrameTargetDlg(std::string& target)
-    : Dialog(Tr("Frame Target", "フレームのターゲット"), HelpContext(Cmd::HtmlFrameTarget)) {
+    : TagDialog(Tr("Frame Target", "フレームのターゲット"), Cmd::HtmlFrameTarget) {
     Fields().Text(Tr("&Target:", "ターゲット(&T):"), target, kMaxText);
 }

@@ -4,19 +4,19 @@
 #include <string>
 
 #include "htmltags/model/frame_tags.h"
-#include "platform/dialog.h"
+#include "htmltags/ui/tag_dialog.h"
 
-class CFrameAreaDlg : public Dialog {
+class CFrameAreaDlg : public TagDialog {
 public:
     explicit CFrameAreaDlg(FrameAreaValues& area);
 };
 
-class CFrameDlg : public Dialog {
+class CFrameDlg : public TagDialog {
 public:
     explicit CFrameDlg(FrameValues& frame);
 };
 
-class CFrameTargetDlg : public Dialog {
+class CFrameTargetDlg : public TagDialog {
 public:
     explicit CFrameTargetDlg(std::string& target);
 };

@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dialog.h"
+#include "htmltags/ui/tag_dialog.h"
 
 // The longest selection that the dialog shows as its linked text.
 inline constexpr int kMaxLinkedText = 255;
 
 // Only OK changes `target`; `linkedText` is only shown.
-class CLinkDlg : public Dialog {
+class CLinkDlg : public TagDialog {
 public:
     CLinkDlg(std::string& target, std::string_view linkedText);
 };

@@ -2,26 +2,26 @@
 #pragma once
 
 #include "htmltags/model/table_tags.h"
-#include "platform/dialog.h"
+#include "htmltags/ui/tag_dialog.h"
 
-class CTableAreaDlg : public Dialog {
+class CTableAreaDlg : public TagDialog {
 public:
     explicit CTableAreaDlg(TableAreaValues& area);
 };
 
-class CTableCaptionDlg : public Dialog {
+class CTableCaptionDlg : public TagDialog {
 public:
     explicit CTableCaptionDlg(int& position);
 };
 
 enum class CellKind { Header, Data };
 
-class CTableCellDlg : public Dialog {
+class CTableCellDlg : public TagDialog {
 public:
     CTableCellDlg(CellKind kind, TableCellValues& cell);
 };
 
-class CTableRowDlg : public Dialog {
+class CTableRowDlg : public TagDialog {
 public:
     explicit CTableRowDlg(CellAlignment& alignment);
 };

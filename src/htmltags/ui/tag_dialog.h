@@ -1,11 +1,18 @@
-// The fields that several tag dialogs have in common.
+// What the tag dialogs have in common: their frame, and the fields that several of them show.
 #pragma once
 
 #include <QStringList>
 
+#include "base/command_ids.h"
 #include "base/language.h"
 #include "htmltags/model/table_tags.h"
-#include "platform/form.h"
+#include "platform/dialog.h"
+
+// Its Help button opens the topic of the command.
+class TagDialog : public Dialog {
+protected:
+    TagDialog(const QString& caption, Cmd command);
+};
 
 // A Browse button beside `field`. It enters the chosen file's name, or with Ctrl held its path.
 void AddBrowseButton(Form& form, QLineEdit* field, const Message& title, const Phrase& filter);
