@@ -77,7 +77,7 @@ void ButtonDialog::SetBody(QWidget* body) {
 }
 
 void ButtonDialog::OfferHelp(std::function<int()> context) {
-    buttons_->addButton(QDialogButtonBox::Help)->setText(Tr("Help", "ヘルプ"));
+    buttons_->addButton(QDialogButtonBox::Help)->setText(Tr("&Help", "ヘルプ"));
     connect(buttons_, &QDialogButtonBox::helpRequested, this,
             [context = std::move(context)] { ShowHelp(context()); });
 }

@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr std::array<int, kLargestHtmlSize> kSizePoints = {6, 8, kDefaultHtmlPoints, 12, 15, 18, 28};
+constexpr std::array<int, kLargestHtmlSize> kSizePoints = {6,  8, kDefaultHtmlPoints, 12, 15,
+                                                           18, 28};
 
 // In the order of `g_palette16`.
 constexpr std::array<std::string_view, g_palette16.size()> kColorNames = {

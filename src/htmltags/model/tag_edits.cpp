@@ -89,17 +89,20 @@ std::optional<std::vector<TagRemoval>> PlanTagRemoval(const TextModel& model, Te
     const std::ptrdiff_t firstUndoable = std::ssize(tags) - kMaxUndoRecords;
 
     std::vector<TagRemoval> removals;
+    bool opensMarkedLine = false;  // a run there would take the line's bookmark with it
     for (auto tag = tags.begin(); tag != tags.end(); ++tag) {
-        if (!removals.empty() && tag - tags.begin() < firstUndoable) {
-            TagRemoval& run = removals.back();
-            const TextRange between{run.range.end, tag->begin};
-            if (tag->end - run.range.begin <= g_undoStoreSize && !MayHoldMark(model, between)) {
-                run.kept += model.Text().View(between);
-                run.range.end = tag->end;
-                continue;
-            }
+        const TextRange between{removals.empty() ? 0 : removals.back().range.end, tag->begin};
+        if (!removals.empty() && tag - tags.begin() < firstUndoable && !opensMarkedLine &&
+            tag->end - removals.back().range.begin <= g_undoStoreSize &&
+            !MayHoldMark(model, between)) {
+            removals.back().kept += model.Text().View(between);
+            removals.back().range.end = tag->end;
+        } else {
+            removals.push_back({*tag, {}});
+            opensMarkedLine =
+                (opensMarkedLine && between.IsEmpty()) ||
+                std::ranges::binary_search(model.GetMarks().bookmarks, LineMarkAt(tag->begin));
         }
-        removals.push_back({*tag, {}});
     }
 
     int removed = 0;

@@ -1,7 +1,9 @@
 #include "htmltags/ui/character_dialog.h"
 
+#include "base/command_ids.h"
 #include "htmltags/model/html_mode.h"
 #include "htmltags/ui/character_sample.h"
+#include "htmltags/ui/tag_fields.h"
 #include "platform/fonts.h"
 #include "platform/qt_text.h"
 #include "res/strings_html_tags.h"
@@ -26,7 +28,7 @@ QString DefaultColorText(ColorRef color) {
 }  // namespace
 
 CCharacterDlg::CCharacterDlg(CharacterValues& values)
-    : TagDialog(Tr("Character", "文字"), Cmd::HtmlCharacter), edited_(values) {
+    : Dialog(Tr("Character", "文字"), HelpContext(Cmd::HtmlCharacter)), edited_(values) {
     Form form = Fields();
     std::vector<Form> columns = form.Columns(2);
     AddSize(columns[0]);

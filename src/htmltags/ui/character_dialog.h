@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "htmltags/model/character_tags.h"
-#include "htmltags/ui/tag_dialog.h"
+#include "platform/dialog.h"
 
 class CharacterSample;
 
 // Only OK changes `values`.
-class CCharacterDlg : public TagDialog {
+class CCharacterDlg : public Dialog {
 public:
     explicit CCharacterDlg(CharacterValues& values);
 

@@ -1,5 +1,7 @@
 #include "htmltags/ui/element_dialogs.h"
 
+#include "base/command_ids.h"
+#include "htmltags/ui/tag_fields.h"
 #include "platform/qt_text.h"
 #include "res/strings_html_tags.h"
 
@@ -92,7 +94,7 @@ const FormDialog& DialogFor(FormField field) {
 }  // namespace
 
 CImageDlg::CImageDlg(ImageValues& image)
-    : TagDialog(Tr("Image", "イメージ"), Cmd::HtmlImage) {
+    : Dialog(Tr("Image", "イメージ"), HelpContext(Cmd::HtmlImage)) {
     Form form = Fields();
     QLineEdit* source = form.Text(Tr("&File Name:", "ファイル名(&F):"), image.source, kMaxText);
     AddBrowseButton(form, source, Str::BrowseTitle, Str::ImageFilter.phrase);
@@ -125,7 +127,7 @@ void CAnchorDlg::setVisible(bool visible) {
 }
 
 CHeadlineDlg::CHeadlineDlg(int& level)
-    : TagDialog(Tr("Headline", "見出し"), Cmd::HtmlHeadline) {
+    : Dialog(Tr("Headline", "見出し"), HelpContext(Cmd::HtmlHeadline)) {
     Fields()
         .Group(Tr("Headline", "見出し"))
         .Radios({Tr("H1(Max)(&1)", "H1(最大)(&1)"), "H2(&2)", "H3(&3)", "H4(&4)", "H5(&5)",
@@ -134,7 +136,7 @@ CHeadlineDlg::CHeadlineDlg(int& level)
 }
 
 CFormFieldDlg::CFormFieldDlg(FormField field, FormValues& values)
-    : TagDialog(Tr(DialogFor(field).caption), DialogFor(field).command) {
+    : Dialog(Tr(DialogFor(field).caption), HelpContext(DialogFor(field).command)) {
     Form form = Fields();
     DialogFor(field).addFields(form, values);
 }

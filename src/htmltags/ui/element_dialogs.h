@@ -4,9 +4,9 @@
 #include <string>
 
 #include "htmltags/model/element_tags.h"
-#include "htmltags/ui/tag_dialog.h"
+#include "platform/dialog.h"
 
-class CImageDlg : public TagDialog {
+class CImageDlg : public Dialog {
 public:
     explicit CImageDlg(ImageValues& image);
 };
@@ -21,12 +21,12 @@ private:
     QLineEdit* name_;
 };
 
-class CHeadlineDlg : public TagDialog {
+class CHeadlineDlg : public Dialog {
 public:
     explicit CHeadlineDlg(int& level);
 };
 
-class CFormFieldDlg : public TagDialog {
+class CFormFieldDlg : public Dialog {
 public:
     CFormFieldDlg(FormField field, FormValues& values);
 };

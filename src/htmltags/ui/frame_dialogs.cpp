@@ -1,5 +1,7 @@
 #include "htmltags/ui/frame_dialogs.h"
 
+#include "base/command_ids.h"
+#include "htmltags/ui/tag_fields.h"
 #include "platform/qt_text.h"
 #include "res/strings_html_tags.h"
 
@@ -11,7 +13,7 @@ constexpr int kMaxText = 256;
 }  // namespace
 
 CFrameAreaDlg::CFrameAreaDlg(FrameAreaValues& area)
-    : TagDialog(Tr("Frame Area", "フレーム領域"), Cmd::HtmlFrameArea) {
+    : Dialog(Tr("Frame Area", "フレーム領域"), HelpContext(Cmd::HtmlFrameArea)) {
     Form form = Fields();
     form.Text(Tr("Split &Width:", "分割の幅(&W):"), area.splitList, kMaxSplitList);
     form.Group(Tr("Split Direction", "分割の方向"))
@@ -20,7 +22,7 @@ CFrameAreaDlg::CFrameAreaDlg(FrameAreaValues& area)
 }
 
 CFrameDlg::CFrameDlg(FrameValues& frame)
-    : TagDialog(Tr("Frame", "フレーム"), Cmd::HtmlFrame) {
+    : Dialog(Tr("Frame", "フレーム"), HelpContext(Cmd::HtmlFrame)) {
     Form form = Fields();
     form.Text(Tr("&URL:", "URL(&U):"), frame.source, kMaxText);
     form.Text(Tr("&Window Name:", "ウィンドウ名(&W):"), frame.name, kMaxText);
@@ -34,6 +36,6 @@ CFrameDlg::CFrameDlg(FrameValues& frame)
 }
 
 CFrameTargetDlg::CFrameTargetDlg(std::string& target)
-    : TagDialog(Tr("Frame Target", "フレームのターゲット"), Cmd::HtmlFrameTarget) {
+    : Dialog(Tr("Frame Target", "フレームのターゲット"), HelpContext(Cmd::HtmlFrameTarget)) {
     Fields().Text(Tr("&Target:", "ターゲット(&T):"), target, kMaxText);
 }

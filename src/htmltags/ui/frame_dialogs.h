@@ -4,19 +4,19 @@
 #include <string>
 
 #include "htmltags/model/frame_tags.h"
-#include "htmltags/ui/tag_dialog.h"
+#include "platform/dialog.h"
 
-class CFrameAreaDlg : public TagDialog {
+class CFrameAreaDlg : public Dialog {
 public:
     explicit CFrameAreaDlg(FrameAreaValues& area);
 };
 
-class CFrameDlg : public TagDialog {
+class CFrameDlg : public Dialog {
 public:
     explicit CFrameDlg(FrameValues& frame);
 };
 
-class CFrameTargetDlg : public TagDialog {
+class CFrameTargetDlg : public Dialog {
 public:
     explicit CFrameTargetDlg(std::string& target);
 };

@@ -1,5 +1,7 @@
 #include "htmltags/ui/link_dialog.h"
 
+#include "base/command_ids.h"
+#include "htmltags/ui/tag_fields.h"
 #include "platform/qt_text.h"
 #include "res/strings_html_tags.h"
 
@@ -12,7 +14,7 @@ constexpr Phrase kPageFilter{"HTML(*.html;*.htm)|*.html;*.htm|All Files(*.*)|*.*
 }  // namespace
 
 CLinkDlg::CLinkDlg(std::string& target, std::string_view linkedText)
-    : TagDialog(Tr("Link", "リンク"), Cmd::HtmlLink) {
+    : Dialog(Tr("Link", "リンク"), HelpContext(Cmd::HtmlLink)) {
     Form form = Fields();
     auto* linked = new QLineEdit(FromBytes(linkedText).replace("\r\n", " "), form.Container());
     MakeDisplayOnly(linked);

@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "htmltags/ui/tag_dialog.h"
+#include "platform/dialog.h"
 
 // The longest selection that the dialog shows as its linked text.
 inline constexpr int kMaxLinkedText = 255;
 
 // Only OK changes `target`; `linkedText` is only shown.
-class CLinkDlg : public TagDialog {
+class CLinkDlg : public Dialog {
 public:
     CLinkDlg(std::string& target, std::string_view linkedText);
 };

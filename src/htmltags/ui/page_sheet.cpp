@@ -3,7 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "htmltags/ui/tag_dialog.h"
+#include "htmltags/ui/tag_fields.h"
 #include "platform/qt_text.h"
 #include "res/strings_html_tags.h"
 

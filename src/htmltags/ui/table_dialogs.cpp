@@ -1,10 +1,12 @@
 #include "htmltags/ui/table_dialogs.h"
 
+#include "base/command_ids.h"
+#include "htmltags/ui/tag_fields.h"
 #include "platform/qt_text.h"
 #include "res/strings_html_tags.h"
 
 CTableAreaDlg::CTableAreaDlg(TableAreaValues& area)
-    : TagDialog(Tr("Table Area", "テーブル領域"), Cmd::HtmlTableArea) {
+    : Dialog(Tr("Table Area", "テーブル領域"), HelpContext(Cmd::HtmlTableArea)) {
     Form form = Fields();
     AddNumberChoice(form, Tr("&Border Width:", "枠の幅(&B):"), area.border, 0);
     AddNumberChoice(form, Tr("&Cellpadding:", "セル内の余白(&C):"), area.cellPadding, 0);
@@ -14,13 +16,14 @@ CTableAreaDlg::CTableAreaDlg(TableAreaValues& area)
 }
 
 CTableCaptionDlg::CTableCaptionDlg(int& position)
-    : TagDialog(Tr("Caption", "表題"), Cmd::HtmlTableCaption) {
+    : Dialog(Tr("Caption", "表題"), HelpContext(Cmd::HtmlTableCaption)) {
     Fields().Choice(Tr("&Position:", "位置(&P):"),
                     {Tr(Str::Normal), Tr("Top", "上"), Tr("Bottom", "下")}, position);
 }
 
 CTableCellDlg::CTableCellDlg(CellKind kind, TableCellValues& cell)
-    : TagDialog(Tr(kind == CellKind::Header ? Str::TableHeader : Str::TableData), kind == CellKind::Header ? Cmd::HtmlTableHeader : Cmd::HtmlTableData) {
+    : Dialog(Tr(kind == CellKind::Header ? Str::TableHeader : Str::TableData),
+             HelpContext(kind == CellKind::Header ? Cmd::HtmlTableHeader : Cmd::HtmlTableData)) {
     Form form = Fields();
     AddAlignment(form, cell.alignment);
     AddNumberChoice(form, Tr("&Rowspan Count:", "結合する行数(&R):"), cell.rowSpan, 0);
@@ -31,7 +34,7 @@ CTableCellDlg::CTableCellDlg(CellKind kind, TableCellValues& cell)
 }
 
 CTableRowDlg::CTableRowDlg(CellAlignment& alignment)
-    : TagDialog(Tr("Table Row", "テーブルの行"), Cmd::HtmlTableRow) {
+    : Dialog(Tr("Table Row", "テーブルの行"), HelpContext(Cmd::HtmlTableRow)) {
     Form form = Fields();
     AddAlignment(form, alignment);
 }

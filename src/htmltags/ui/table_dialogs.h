@@ -2,26 +2,26 @@
 #pragma once
 
 #include "htmltags/model/table_tags.h"
-#include "htmltags/ui/tag_dialog.h"
+#include "platform/dialog.h"
 
-class CTableAreaDlg : public TagDialog {
+class CTableAreaDlg : public Dialog {
 public:
     explicit CTableAreaDlg(TableAreaValues& area);
 };
 
-class CTableCaptionDlg : public TagDialog {
+class CTableCaptionDlg : public Dialog {
 public:
     explicit CTableCaptionDlg(int& position);
 };
 
 enum class CellKind { Header, Data };
 
-class CTableCellDlg : public TagDialog {
+class CTableCellDlg : public Dialog {
 public:
     CTableCellDlg(CellKind kind, TableCellValues& cell);
 };
 
-class CTableRowDlg : public TagDialog {
+class CTableRowDlg : public Dialog {
 public:
     explicit CTableRowDlg(CellAlignment& alignment);
 };

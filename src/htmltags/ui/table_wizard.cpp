@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "base/command_ids.h"
-#include "htmltags/ui/tag_dialog.h"
+#include "htmltags/ui/tag_fields.h"
 #include "platform/messages.h"
 #include "platform/qt_text.h"
 #include "res/strings_html_tags.h"

@@ -1,6 +1,5 @@
-#include "htmltags/ui/tag_dialog.h"
+#include "htmltags/ui/tag_fields.h"
 
-#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <memory>
@@ -11,10 +10,6 @@
 #include "platform/qt_text.h"
 #include "res/strings.h"
 #include "res/strings_html_tags.h"
-
-TagDialog::TagDialog(const QString& caption, Cmd command) : Dialog(caption, HelpContext(command)) {
-    findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Help)->setText(Tr("&Help", "ヘルプ(&H)"));
-}
 
 void AddBrowseButton(Form& form, QLineEdit* field, const Message& title, const Phrase& filter) {
     form.ButtonBeside(field, Tr("&Browse", "参照(&B)"), [field, title, filter] {

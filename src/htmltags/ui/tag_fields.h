@@ -1,18 +1,11 @@
-// What the tag dialogs have in common: their frame, and the fields that several of them show.
+// The fields that several tag dialogs have in common.
 #pragma once
 
 #include <QStringList>
 
-#include "base/command_ids.h"
 #include "base/language.h"
 #include "htmltags/model/table_tags.h"
-#include "platform/dialog.h"
-
-// Its Help button opens the topic of the command.
-class TagDialog : public Dialog {
-protected:
-    TagDialog(const QString& caption, Cmd command);
-};
+#include "platform/form.h"
 
 // A Browse button beside `field`. It enters the chosen file's name, or with Ctrl held its path.
 void AddBrowseButton(Form& form, QLineEdit* field, const Message& title, const Phrase& filter);
