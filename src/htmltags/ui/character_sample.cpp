@@ -58,8 +58,9 @@ int CellsOf(QChar character) {
     return character.unicode() < 0x80 ? 1 : 2;
 }
 
+// Wide enough for the capitals of a proportional face.
 int CellWidth(const QFontMetrics& metrics) {
-    return metrics.horizontalAdvance('0');
+    return metrics.horizontalAdvance('A');
 }
 
 int SampleWidth(int cellWidth, int spacing) {

@@ -25,7 +25,6 @@ public:
     explicit CPageColor(PageValues& values) : PropertyPage(Tr("Color", "色"), kColorHelpId) {
         Form form = Fields();
         form.Add(grid_);
-        grid_->setHorizontalSpacing(fontMetrics().height());
         grid_->addWidget(new QLabel(Tr("Color", "色")), 0, kButtonColumn);
         grid_->addWidget(new QLabel(Tr("Value", "値")), 0, kValueColumn);
         grid_->addWidget(new QLabel(Tr("Application", "適用")), 0, kAppliedColumn);
@@ -36,8 +35,10 @@ public:
         AddColor(Tr("&Read Link:", "既読のリンク(&R):"), values.readLink);
         AddColor(Tr("&Selecting Link:", "選択中のリンク(&S):"), values.selectingLink);
 
-        QLineEdit* image = form.Text(Tr("Background &Image:", "背景イメージ(&I):"),
-                                     values.backgroundImage, kMaxText);
+        const QString imageLabel = Tr("Background &Image:", "背景のイメージ(&I):");
+        grid_->setColumnMinimumWidth(kLabelColumn,
+                                     fontMetrics().size(Qt::TextShowMnemonic, imageLabel).width());
+        QLineEdit* image = form.Text(imageLabel, values.backgroundImage, kMaxText);
         AddBrowseButton(form, image, Str::BackgroundImage, Str::ImageFilter.phrase);
     }
 
