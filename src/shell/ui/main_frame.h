@@ -10,6 +10,10 @@
 #include "shell/ui/status_bar.h"
 #include "shell/ui/text_window.h"
 
+class CFindBoxCombo;
+class CMainToolBar;
+class CTabBar;
+class WindowMarks;
 class Workspace;
 
 class CMainFrame : public QMainWindow, public CommandTarget {
@@ -42,6 +46,18 @@ public:
     void SwitchCabinet(const std::string& path);
 
     // Toolbar, tab bar, keys and tools: shell/ui.
+    CMainToolBar& ToolBar() const { return *toolBar_; }
+    CFindBoxCombo& FindBox() const;
+    CTabBar& TabBar() const { return *tabBar_; }
+    WindowMarks& Marks() const { return *windowMarks_; }
+    void FillFindBoxHistory();
+    // Each shows anew what `g_customizeData`, `g_keyAssignTable` or `g_frequentDirs` holds.
+    void LayoutMainToolBar();
+    void RebuildToolsMenu();
+    void UpdateMenuShortcuts();
+    void UpdateFrequentDirMenus();
+    // Writes every command and its keys into a new document.
+    void ListKeyAssignments();
 
     // Searching: text/ui.
 
@@ -63,9 +79,15 @@ protected:
     const CommandTable& Bindings() const override { return Commands(); }
 
 private:
+    // The constructor's last step; the settings, the data file and the key file have been read.
+    void CreateBars();
+
     Workspace* workspace_;
     CMainStatusBar* statusBar_;
     MenuBars menus_;
+    CMainToolBar* toolBar_ = nullptr;
+    CTabBar* tabBar_ = nullptr;
+    WindowMarks* windowMarks_ = nullptr;
 };
 
 // The one main frame.

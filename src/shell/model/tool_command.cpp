@@ -1,0 +1,149 @@
+#include "shell/model/tool_command.h"
+
+#include <optional>
+#include <utility>
+
+#include "base/ascii.h"
+#include "base/files.h"
+#include "base/paths.h"
+
+namespace {
+
+// The expanded arguments, with these bytes in the places of $f and $n. No text holds a NUL, so a
+// NUL and the code's letter can only be such a place.
+constexpr char kNamePlace = '\0';
+
+std::string NameFor(char code, const ToolValues& values) {
+    return code == 'f' ? values.path : GetFileNameWithExt(values.path);
+}
+
+std::string ExpandAllButNames(std::string_view arguments, const ToolValues& values) {
+    std::string text;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] != '$') {
+            text += arguments[i];
+        } else if (++i < arguments.size()) {
+            const char code = arguments[i];
+            if (code == 'f' || code == 'n') {
+                if (!values.path.empty()) text += {kNamePlace, code};
+            } else {
+                text += IsAsciiAlpha(code) ? values.expandCode(code) : std::string{code};
+            }
+        }
+    }
+    return text;
+}
+
+bool IsQuote(char c) {
+    return c == '"' || c == '\'';
+}
+
+// A quote without a partner is an ordinary character, and so is a backslash, unless it stands
+// before a double quote.
+std::vector<std::string> SplitArguments(std::string_view text, const ToolValues& values) {
+    std::vector<std::string> words;
+    bool inWord = false;
+    char quote = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote == 0 && (c == ' ' || c == '\t')) {
+            inWord = false;
+            continue;
+        }
+        if (!std::exchange(inWord, true)) words.emplace_back();
+        if (c == kNamePlace) {
+            words.back() += NameFor(text[++i], values);
+        } else if (c == quote) {
+            quote = 0;
+        } else if (quote == 0 && IsQuote(c) && text.find(c, i + 1) != std::string_view::npos) {
+            quote = c;
+        } else {
+            if (quote != '\'' && text.substr(i).starts_with("\\\"")) ++i;
+            words.back() += text[i];
+        }
+    }
+    return words;
+}
+
+// Follows the shell's quoting through a line. The names travel in variables, so a line that this
+// misreads can at worst show the variable's name; it cannot make the shell run a file's name.
+class ShellQuoting {
+public:
+    bool InSingleQuotes() const { return open_.ends_with('\''); }
+    bool InDoubleQuotes() const { return open_.ends_with('"'); }
+    bool AfterBackslash() const { return escaped_; }
+
+    void Take(char c) {
+        const bool afterDollar = std::exchange(afterDollar_, false);
+        if (std::exchange(escaped_, false)) return;
+        if (open_.ends_with(c)) {
+            open_.pop_back();
+        } else if (InSingleQuotes()) {
+            return;
+        } else if (c == '"' || c == '`' || (c == '\'' && !InDoubleQuotes())) {
+            open_ += c;
+        } else if (c == '(' && (afterDollar || !InDoubleQuotes())) {
+            open_ += ')';
+        } else {
+            escaped_ = c == '\\';
+            afterDollar_ = c == '$';
+        }
+    }
+
+private:
+    std::string open_;  // the closing character of each open construct, the innermost last
+    bool escaped_ = false;
+    bool afterDollar_ = false;
+};
+
+std::string ShellQuoted(std::string_view text) {
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string{c};
+    return quoted + '\'';
+}
+
+ToolCommand ShellCommand(const RunHistoryEntry& tool, std::string_view arguments,
+                         const ToolValues& values) {
+    const bool isPath = tool.command.find('/') != std::string::npos && FileExists(tool.command);
+    const std::string line =
+        (isPath ? ShellQuoted(tool.command) : tool.command) + ' ' + std::string(arguments);
+
+    std::string script = "varno_f=$1 varno_n=$2; shift 2; ";
+    ShellQuoting quoting;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != kNamePlace) {
+            quoting.Take(line[i]);
+            script += line[i];
+            continue;
+        }
+        // A backslash or "$" of the user's must not act on the reference.
+        if (quoting.AfterBackslash()) {
+            quoting.Take('\\');
+            script += '\\';
+        }
+        if (script.ends_with('$') && !script.ends_with("\\$") && !quoting.InSingleQuotes()) {
+            script.insert(script.size() - 1, "\\");
+        }
+        // This form is one word both inside and outside double quotes.
+        const std::string variable = std::string("varno_") + line[++i];
+        const std::string reference = "${" + variable + "+\"$" + variable + "\"}";
+        script += quoting.InSingleQuotes() ? '\'' + reference + '\'' : reference;
+    }
+    return {"/bin/sh",
+            {"-c", script, "sh", NameFor('f', values), NameFor('n', values)},
+            tool.directory};
+}
+
+}  // namespace
+
+ToolCommand BuildToolCommand(const RunHistoryEntry& tool, const ToolValues& values) {
+    const std::string arguments = ExpandAllButNames(tool.arguments, values);
+    if (tool.internalCommand) return ShellCommand(tool, arguments, values);
+
+    // A program runs in its own folder, and a relative initial directory starts from there. A bare
+    // name that is not in the current folder is left to the search path.
+    const std::string program = FileExists(tool.command) ? FullPath(tool.command) : tool.command;
+    const std::string folder = DirectoryOf(program);
+    return {program, SplitArguments(arguments, values),
+            tool.directory.empty() ? folder : JoinPath(folder, tool.directory)};
+}
