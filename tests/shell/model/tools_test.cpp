@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "base/code_page.h"
+#include "shell/model/tool_command.h"
+#include "shell/model/tool_output.h"
+#include "support/bytes.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+const std::string kName = "a b;touch x'$(touch y)\"`touch z` *\\\n.txt";
+
+class ToolCommandTest : public testing::Test {
+protected:
+    ToolCommandTest() { chmod(program_.c_str(), 0700); }
+
+    // The arguments that the program received, each in brackets.
+    std::string Received(const std::string& arguments, int internalCommand,
+                         const std::string& path) {
+        const ToolCommand command =
+            BuildToolCommand({program_, arguments, dir_.Path(), internalCommand},
+                             {path, [](char code) { return code == 'l' ? "12" : "two words"; }});
+        std::vector<const char*> argv = {command.program.c_str()};
+        for (const std::string& argument : command.arguments) argv.push_back(argument.c_str());
+        argv.push_back(nullptr);
+        dir_.Write("out", "");
+        const pid_t child = fork();
+        if (child == 0) {
+            if (chdir(command.directory.c_str()) == 0)
+                execv(argv[0], const_cast<char**>(argv.data()));
+            _exit(1);
+        }
+        waitpid(child, nullptr, 0);
+        return dir_.Read("out");
+    }
+
+    TempDir dir_;
+    const std::string program_ = dir_.Write(
+        "my tool's/show args", "#!/bin/sh\nfor a; do printf '[%s]' \"$a\"; done >>out\n");
+};
+
+TEST_F(ToolCommandTest, AFileNameIsDataWithOrWithoutTheShellAndQuotes) {
+    const std::string path = "/my dir/" + kName;
+    const std::pair<const char*, std::string> cases[] = {
+        {"$n", "[" + kName + "]"},
+        {"\"$f\" '$n'", "[" + path + "][" + kName + "]"},
+        {"-o$n.bak  +$l $D", "[-o" + kName + ".bak][+12][two][words]"},
+        {"\"it's $n\" 'say \"$n\"'", "[it's " + kName + "][say \"" + kName + "\"]"},
+        {"\\\"$n \"\" $$$n", "[\"" + kName + "][][$" + kName + "]"},
+        {"\\$n \"\\$n\"", "[\\" + kName + "][\\" + kName + "]"},
+    };
+    for (const int internalCommand : {0, 1}) {
+        for (const auto& [arguments, expected] : cases) {
+            EXPECT_EQ(Received(arguments, internalCommand, path), expected)
+                << arguments << internalCommand;
+        }
+        EXPECT_EQ(Received("a $f b $", internalCommand, ""), "[a][b]");
+        const std::string longPath = "/" + Repeat("p", 250);
+        EXPECT_EQ(Received("$f $f", internalCommand, longPath), Repeat("[" + longPath + "]", 2));
+    }
+    // Only the program's folder and its output.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), {}), 2);
+}
+
+TEST_F(ToolCommandTest, WhatTheUserTypedKeepsItsShellMeaning) {
+    EXPECT_EQ(Received("o* $$((1+2)) $$#; echo $$0 >>out", 1, ""), "[out][3][0]sh\n");
+    EXPECT_EQ(Received("\"$$(printf %s '$n')\" \"`printf %s '$n'`\"", 1, kName),
+              Repeat("[" + kName + "]", 2));
+    EXPECT_EQ(Received("o* ; don't C:\\dir", 0, ""), "[o*][;][don't][C:\\dir]");
+}
+
+TEST_F(ToolCommandTest, AProgramRunsInItsOwnFolderUnlessToldOtherwise) {
+    EXPECT_EQ(BuildToolCommand({program_}, {}).directory, dir_.Path("my tool's"));
+    EXPECT_EQ(BuildToolCommand({program_, "", "sub"}, {}).directory, dir_.Path("my tool's/sub"));
+    EXPECT_EQ(BuildToolCommand({program_, "", "", 1}, {}).directory, "");
+}
+
+TEST(ToolOutputTest, TheTextDoesNotDependOnWhereThePiecesEnd) {
+    g_isShiftJisFont = true;
+    const std::string output = Nul("a") + "b\r\n\n1%\r2%\n\x88\x9F\x88\x9F\r\n\x82";
+    for (std::size_t cut = 0; cut <= output.size(); ++cut) {
+        ToolOutputFilter filter;
+        const std::string first = filter.Convert(output.substr(0, cut));
+        const std::string second = filter.Convert(output.substr(cut));
+        EXPECT_EQ(first + second + filter.Finish(),
+                  "a b\r\n\r\n1%\r\n2%\r\n\x88\x9F\x88\x9F\r\n\x82");
+        EXPECT_FALSE(first.ends_with('\r') || first.ends_with('\x88')) << cut;
+    }
+    g_isShiftJisFont = false;
+}
+
+}  // namespace
