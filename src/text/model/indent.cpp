@@ -13,13 +13,17 @@ std::string MakeIndentFill(int fromColumn, int toColumn, int tabSize, Fill fill)
     return bytes;
 }
 
+bool IsWhiteSpace(const RowIndex& rows, Offset pos) {
+    const char byte = rows.Text().GetAt(pos);
+    return byte == ' ' || byte == '\t' ||
+           (rows.CharSize(pos) == 2 && rows.Text().Matches(pos, kFullWidthSpace));
+}
+
 int GetAutoIndentWidth(const RowIndex& rows, int row) {
-    const CTextBuffer& text = rows.Text();
     const TextRange range = rows.RowRange(rows.FirstRowOfLine(row));
     int column = 0;
-    for (Offset pos = range.begin; pos < range.end; pos = rows.NextChar(pos)) {
-        const bool wideSpace = rows.CharSize(pos) == 2 && text.Matches(pos, kFullWidthSpace);
-        if (text.GetAt(pos) != ' ' && text.GetAt(pos) != '\t' && !wideSpace) break;
+    for (Offset pos = range.begin; pos < range.end && IsWhiteSpace(rows, pos);
+         pos = rows.NextChar(pos)) {
         column += rows.CharColumns(pos, column);
     }
     return column;

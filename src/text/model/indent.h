@@ -11,5 +11,8 @@ enum class Fill { Blanks, TabsAndBlanks };
 // fits.
 std::string MakeIndentFill(int fromColumn, int toColumn, int tabSize, Fill fill);
 
-// The columns of the blanks, tabs and full-width spaces that open the text line holding `row`.
+// Whether the character is a blank, a tab or a full-width space.
+bool IsWhiteSpace(const RowIndex& rows, Offset pos);
+
+// The columns of the white space that opens the text line holding `row`.
 int GetAutoIndentWidth(const RowIndex& rows, int row);

@@ -96,7 +96,14 @@ Offset RowIndex::RowEnd(int row) const {
 }
 
 TextRange RowIndex::RowRange(int row) const {
-    row = ClampRow(row);
+    return StoredRowRange(ClampRow(row));
+}
+
+TextRange RowIndex::RowRangeAt(Offset pos) const {
+    return StoredRowRange(StoredRowOf(pos));
+}
+
+TextRange RowIndex::StoredRowRange(int row) const {
     return {table_[row].start, row + 1 < table_.Size() ? table_[row + 1].start : text_.Length()};
 }
 

@@ -43,6 +43,8 @@ public:
     Offset RowEnd(int row) const;
     // All the bytes of the row, its CR LF included.
     TextRange RowRange(int row) const;
+    // The same for the row that holds `pos`, also when it lies beyond `g_maxLines`.
+    TextRange RowRangeAt(Offset pos) const;
     // True for row 0 and for a row after a CR LF.
     bool BeginsLine(int row) const;
     int FirstRowOfLine(int row) const;
@@ -67,6 +69,7 @@ public:
     int CharColumns(Offset pos) const;
     // The same for a caller that knows in which column the character starts.
     int CharColumns(Offset pos, int column) const;
+    int ColumnsBetween(Offset rowStart, Offset pos) const;
     int ColumnOfPos(Offset pos) const;
     Cell ColRowFromPos(Offset pos) const;
     CellPosition PosFromColRow(Cell cell, bool freeCursor) const;
@@ -81,8 +84,8 @@ public:
 private:
     int StoredRowCount() const;
     int StoredRowOf(Offset pos) const;
+    TextRange StoredRowRange(int row) const;
     int ClampRow(int row) const { return std::clamp(row, 0, LastRow()); }
-    int ColumnsBetween(Offset rowStart, Offset pos) const;
     std::optional<RowTable::Row> NextRow(RowTable::Row row) const;
 
     const CTextBuffer& text_;

@@ -66,17 +66,54 @@ EditResult TextModel::Replace(TextRange range, std::string_view bytes, UndoStyle
     if (range.Length() > g_undoStoreSize) {
         if (!force) return EditResult::OverUndoSize;
         undo_.Clear();
-    } else if (style == UndoStyle::Separate && !range.IsEmpty() && length > 0) {
-        undo_.Push({range.begin, text_.CopyOut(range), 0});
-        undo_.Push({range.begin, {}, length});
     } else {
-        undo_.Push({range.begin, text_.CopyOut(range), length});
+        RecordUndo(range, length, style);
     }
     if (CanRedo()) redo_.Clear();
 
     Delete(range);
     Insert(range.begin, copy);
     return EditResult::Done;
+}
+
+EditResult TextModel::ReplaceEach(std::span<const Edit> edits) {
+    if (edits.empty()) return EditResult::Done;
+    int growth = 0;
+    int peak = 0;
+    for (const Edit& edit : edits) {
+        growth += edit.Growth();
+        peak = std::max(peak, growth);
+        if (peak > kMaxTextLength) break;
+    }
+    if (const auto room = EnsureCapacity(peak); room != EditResult::Done) return room;
+
+    // Taken from the end, each edit finds the marks before it where the unchanged rows have them.
+    for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit) {
+        if (!edit->range.IsEmpty()) marks_.FollowDeletion(edit->range, rows_);
+        if (!edit->bytes.empty()) marks_.FollowInsertion(edit->range.begin, edit->bytes);
+    }
+    int shift = 0;
+    for (const Edit& edit : edits) {
+        const TextRange range{edit.range.begin + shift, edit.range.end + shift};
+        RecordUndo(range, static_cast<int>(edit.bytes.size()), UndoStyle::Separate);
+        text_.Delete(range);
+        text_.Insert(range.begin, edit.bytes);
+        shift += edit.Growth();
+    }
+    redo_.Clear();
+
+    const TextRange span{edits.front().range.begin, edits.back().range.end};
+    FollowChange(span.begin, span.Length(), span.Length() + growth);
+    return EditResult::Done;
+}
+
+void TextModel::RecordUndo(TextRange range, int inserted, UndoStyle style) {
+    if (style == UndoStyle::Separate && !range.IsEmpty() && inserted > 0) {
+        undo_.Push({range.begin, text_.CopyOut(range), 0});
+        undo_.Push({range.begin, {}, inserted});
+    } else {
+        undo_.Push({range.begin, text_.CopyOut(range), inserted});
+    }
 }
 
 EditResult TextModel::Append(std::string_view bytes) {

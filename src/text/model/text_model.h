@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@
 #include "text/model/text_buffer.h"
 #include "text/model/undo_buffer.h"
 
-// One insertion or one deletion, after it has happened.
+// One insertion or one deletion, or the span of several, after it has happened.
 struct TextChange {
     Offset pos = 0;
     int removed = 0;
@@ -32,6 +33,14 @@ class TextObserver {
 public:
     virtual ~TextObserver() = default;
     virtual void OnTextChanged(const TextChange& change) = 0;
+};
+
+// A replacement that is yet to be made.
+struct Edit {
+    TextRange range;
+    std::string bytes;
+
+    int Growth() const { return static_cast<int>(bytes.size()) - range.Length(); }
 };
 
 // How a replacement enters the undo list.
@@ -78,6 +87,9 @@ public:
     // removal too large to keep goes ahead and empties both lists.
     EditResult Replace(TextRange range, std::string_view bytes,
                        UndoStyle style = UndoStyle::Separate, bool force = false);
+    // As a `Replace` for each edit, but all or none, and the rows are rebuilt only once. The ranges
+    // are of the present text, ascending, and each small enough for the undo list.
+    EditResult ReplaceEach(std::span<const Edit> edits);
     // Adds output at the end without an undo record; no recorded byte moves.
     EditResult Append(std::string_view bytes);
 
@@ -98,6 +110,7 @@ public:
     void RemoveObserver(TextObserver& observer);
 
 private:
+    void RecordUndo(TextRange range, int inserted, UndoStyle style);
     std::optional<Offset> TakeStep(CUndoBuffer& from, CUndoBuffer& to);
     void Insert(Offset pos, std::string_view bytes);
     void Delete(TextRange range);

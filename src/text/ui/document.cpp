@@ -86,6 +86,11 @@ bool CQuenzDoc::Replace(TextRange range, std::string_view bytes, UndoStyle style
            Report(model_.Replace(range, kept, style, /*force=*/true));
 }
 
+bool CQuenzDoc::Apply(std::span<const Edit> edits) {
+    if (edits.size() == 1) return Replace(edits[0].range, edits[0].bytes);
+    return Report(model_.ReplaceEach(edits));
+}
+
 bool CQuenzDoc::AppendOutput(std::string_view bytes, Caret caret) {
     const bool done = Report(model_.Append(bytes));
     if (!done || bytes.empty() || caret == Caret::Stay) return done;

@@ -39,6 +39,8 @@ public:
     bool Replace(TextRange range, std::string_view bytes, UndoStyle style = UndoStyle::Separate);
     bool Insert(Offset pos, std::string_view bytes) { return Replace({pos, pos}, bytes); }
     bool Delete(TextRange range) { return Replace(range, {}); }
+    // One edit of any size, or several as `TextModel::ReplaceEach` takes them.
+    bool Apply(std::span<const Edit> edits);
     bool AppendOutput(std::string_view bytes, Caret caret = Caret::Follow) override;
     // Shows the limit that the model met, if any. The edits above do so themselves.
     void ShowWarning();
