@@ -5,10 +5,14 @@
 
 namespace Str {
 
-inline constexpr Message OverMaxFonts{59150, {"Over maximum fonts.", "フォント数が上限を超えています。"}};
-inline constexpr Message OverMaxVisualCharacters{59152, {"Over maximum characters.", "文字数が上限を超えています。"}};
-inline constexpr Message OverMaxPages{59153, {"Over maximum pages.", "ページ数が上限を超えています。"}};
-inline constexpr Message SelectionTooLong{59154, {"Selection is too long.", "選択範囲が長すぎます。"}};
+inline constexpr Message OverMaxFonts{59150,
+                                      {"Over maximum fonts.", "フォント数が上限を超えています。"}};
+inline constexpr Message OverMaxVisualCharacters{
+    59152, {"Over maximum characters.", "文字数が上限を超えています。"}};
+inline constexpr Message OverMaxPages{59153,
+                                      {"Over maximum pages.", "ページ数が上限を超えています。"}};
+inline constexpr Message SelectionTooLong{59154,
+                                          {"Selection is too long.", "選択範囲が長すぎます。"}};
 inline constexpr Message TooLargeForVisual{
     59181,
     {"File is too large to read with HTML use. Read with Text use.",

@@ -4,10 +4,6 @@ namespace {
 
 constexpr int kSampleLineSpacing = 5;
 
-Tristate ToTristate(bool on) {
-    return on ? Tristate::On : Tristate::Off;
-}
-
 }  // namespace
 
 Tristate OtherScriptAfterClick(Tristate clicked, Tristate other) {
@@ -32,11 +28,7 @@ void CCharTagBuilder::SetCharacter(const CharacterValues& values) {
     points = values.points;
     bold = values.bold == Tristate::On;
     italic = values.italic == Tristate::On;
-    if (values.colorState == ColorState::Default) {
-        color = 0;
-    } else {
-        color = values.color == kBlack ? kExplicitBlack : values.color;
-    }
+    color = values.StoredColor();
 }
 
 TagPair CCharTagBuilder::BuildTags() const {

@@ -14,6 +14,10 @@ inline constexpr int kMixedValue = -1;
 enum class Tristate { Off, On, Mixed };
 enum class ColorState { Chosen, Default, Mixed };
 
+constexpr Tristate ToTristate(bool on) {
+    return on ? Tristate::On : Tristate::Off;
+}
+
 // Spacings are indices 0..14 that stand for +7 down to -7 steps.
 inline constexpr int kNormalSpacing = 7;
 
@@ -39,6 +43,12 @@ struct CharacterValues {
     ColorState colorState = ColorState::Chosen;
     ColorRef defaultColor = kBlack;  // what Reset restores
     SampleStyle style;               // never changed by the dialog
+
+    // The colour as characters carry it: 0 for the default, `kExplicitBlack` for a chosen black.
+    ColorRef StoredColor() const {
+        if (colorState == ColorState::Default) return 0;
+        return color == kBlack ? kExplicitBlack : color;
+    }
 };
 
 // Superscript and subscript exclude each other: the state of one after the other was clicked.

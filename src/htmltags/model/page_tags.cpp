@@ -1,17 +1,10 @@
 #include "htmltags/model/page_tags.h"
 
-#include <utility>
-
 std::string BuildBodyTag(const PageValues& page) {
     Tag body("BODY");
     if (!page.backgroundImage.empty()) body.Quoted("BACKGROUND", page.backgroundImage);
-    const std::pair<const char*, BodyColor> colors[] = {{"BGCOLOR", page.background},
-                                                        {"TEXT", page.text},
-                                                        {"LINK", page.link},
-                                                        {"VLINK", page.readLink},
-                                                        {"ALINK", page.selectingLink}};
-    for (const auto& [attribute, value] : colors) {
-        if (value.applied) body.Color(attribute, value.color);
+    for (const auto& [attribute, member] : kBodyColors) {
+        if ((page.*member).applied) body.Color(attribute, (page.*member).color);
     }
     return body.Start(Breaks::After);
 }

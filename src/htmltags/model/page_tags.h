@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "base/color.h"
 #include "htmltags/model/markup.h"
@@ -25,6 +26,14 @@ struct PageValues {
 
     bool operator==(const PageValues&) const = default;
 };
+
+// The colour attributes of the BODY tag, in the order in which they are written.
+inline constexpr std::pair<const char*, BodyColor PageValues::*> kBodyColors[] = {
+    {"BGCOLOR", &PageValues::background},
+    {"TEXT", &PageValues::text},
+    {"LINK", &PageValues::link},
+    {"VLINK", &PageValues::readLink},
+    {"ALINK", &PageValues::selectingLink}};
 
 // "<BODY ...>" with the image and the applied colours, and a CR LF.
 std::string BuildBodyTag(const PageValues& page);

@@ -50,8 +50,9 @@ HtwResult InsertBlockTag(HtwEditor& editor, const BlockTag& tag) {
     const CHtwTextBuffer close = PlainRun(tags.close);
 
     const int items = tag.isList ? CountLines(model.Layout(), content.begin, content.end) : 0;
-    const int needed = std::max(2 * static_cast<int>(tag.name.size()) + kSpareRoom,
-                                open.Length() + close.Length() + std::min(items, kMaxListLines) * kItemLength);
+    const int needed =
+        std::max(2 * static_cast<int>(tag.name.size()) + kSpareRoom,
+                 open.Length() + close.Length() + std::min(items, kMaxListLines) * kItemLength);
     if (!model.HasRoomFor(needed)) return HtwResult::Refusal(Str::OverMaxCharacters);
 
     if (content.IsEmpty()) {

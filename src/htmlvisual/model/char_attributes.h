@@ -53,7 +53,9 @@ struct CharAttributes {
 
     constexpr Placement GetPlacement() const { return Placement{vertical >> 4 & 3}; }
     // Negative is upward.
-    constexpr int VerticalSteps() const { return (vertical & 4) != 0 ? -(vertical & 3) : vertical & 3; }
+    constexpr int VerticalSteps() const {
+        return (vertical & 4) != 0 ? -(vertical & 3) : vertical & 3;
+    }
 
     bool operator==(const CharAttributes&) const = default;
 

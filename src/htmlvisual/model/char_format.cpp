@@ -85,7 +85,7 @@ CharacterValues DescribeFormat(const CHtwTextBuffer& units, const HtwFontTable& 
             .superscript = isPlaced(Placement::Superscript),
             .subscript = isPlaced(Placement::Subscript),
             .color = ownColor == 0 ? textColor : ownColor & ~kExplicitBlack,
-            .colorState = color.IsMixed()  ? ColorState::Mixed
+            .colorState = color.IsMixed() ? ColorState::Mixed
                           : ownColor == 0 ? ColorState::Default
                                           : ColorState::Chosen,
             .defaultColor = textColor,
@@ -103,11 +103,13 @@ bool ApplyFormat(const CharacterValues& values, CHtwTextBuffer& units, HtwFontTa
     bool allFonts = true;
     for (Offset pos = 0; pos < units.Length(); pos = units.NextCharPos(pos)) {
         CharAttributes& unit = units.AttributesAt(pos);
-        if (style.charSpacing != kMixedValue) unit.SetLetterSteps(kNormalSpacing - style.charSpacing);
+        if (style.charSpacing != kMixedValue)
+            unit.SetLetterSteps(kNormalSpacing - style.charSpacing);
         if (style.lineSpacing != kMixedValue) unit.SetLineSteps(kNormalSpacing - style.lineSpacing);
         ApplyPlacement(values, unit);
         // The mark of a line end is its kind.
-        if (!units.IsBreak(pos)) ApplyDecoration(style.underlineKind, style.underlineColor, unit.mark);
+        if (!units.IsBreak(pos))
+            ApplyDecoration(style.underlineKind, style.underlineColor, unit.mark);
         ApplyDecoration(style.hatchKind, style.hatchColor, unit.shading);
 
         const auto slot = fonts.AddFont(WithStyle(fonts.Font(unit.font), values));

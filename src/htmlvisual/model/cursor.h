@@ -5,12 +5,24 @@
 
 #include "htmlvisual/model/visual_model.h"
 
-enum class HtwMove { Left, Right, Up, Down, PageUp, PageDown, LineStart, LineEnd, TextStart, TextEnd };
+enum class HtwMove {
+    Left,
+    Right,
+    Up,
+    Down,
+    PageUp,
+    PageDown,
+    LineStart,
+    LineEnd,
+    TextStart,
+    TextEnd
+};
 enum class Selecting { No, Yes };
 
 class HtwCursor {
 public:
-    HtwCursor(const HtwModel& model, FreeCursor freeCursor) : model_(&model), freeCursor_(freeCursor) {}
+    HtwCursor(const HtwModel& model, FreeCursor freeCursor)
+        : model_(&model), freeCursor_(freeCursor) {}
 
     const HtwCaret& Caret() const { return caret_; }
     int Line() const { return Layout().GetLineIndex(caret_); }

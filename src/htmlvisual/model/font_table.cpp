@@ -11,7 +11,8 @@ HtwFontTable::HtwFontTable(const LogFont& defaultFont, FontMeasurer measurer)
 }
 
 std::optional<std::uint8_t> HtwFontTable::AddFont(const LogFont& font) {
-    auto slot = std::ranges::find_if(slots_, [&](const auto& entry) { return entry && entry->font == font; });
+    auto slot = std::ranges::find_if(
+        slots_, [&](const auto& entry) { return entry && entry->font == font; });
     if (slot == slots_.end()) {
         slot = std::ranges::find_if(slots_, [](const auto& entry) { return !entry; });
         if (slot == slots_.end()) return std::nullopt;

@@ -67,7 +67,7 @@ int ParseFontSize(std::string_view value) {
     if (value.starts_with('+')) value.remove_prefix(1);
     int size = 0;
     std::from_chars(value.data(), value.data() + value.size(), size);
-    return Range{1, 7}.Contains(size) ? size : kDefaultHtmlSize;
+    return Range{1, kLargestHtmlSize}.Contains(size) ? size : kDefaultHtmlSize;
 }
 
 // The first pass: the page's own values, and the attributes in force at each source character.

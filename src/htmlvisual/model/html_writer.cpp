@@ -47,7 +47,8 @@ TagPair BuildFormatTags(const RunFormat& format, const CHtwPageAttributes& page)
 }
 
 std::string_view UnitAsHtml(const CHtwTextBuffer& text, Offset pos) {
-    const bool isTag = text.IsBreak(pos) && BreakKind{text.AttributesAt(pos).mark} == BreakKind::Tag;
+    const bool isTag =
+        text.IsBreak(pos) && BreakKind{text.AttributesAt(pos).mark} == BreakKind::Tag;
     return isTag ? g_htmlBreakTag : text.Bytes({pos, text.NextCharPos(pos)});
 }
 

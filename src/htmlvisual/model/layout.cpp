@@ -41,7 +41,8 @@ Band HtwLayout::Reflow(TextRange range, int newLength) {
             if (top != line.top) changed.bottom = Height();
         } else {
             const HtwLine& line = lines_.emplace_back(measure_.MeasureLine(start, top));
-            const bool untouched = line.end <= range.begin && std::ranges::find(old, line) != old.end();
+            const bool untouched =
+                line.end <= range.begin && std::ranges::find(old, line) != old.end();
             if (untouched && changed.top == top) changed.top = Height();
             changed.bottom = Height();
         }
@@ -111,7 +112,9 @@ HtwCaret HtwLayout::CaretFromX(int line, int x, FreeCursor freeCursor) const {
 void HtwLayout::BuildPageTable() {
     const int pageHeight = measure_.Settings().pageHeight;
     pageStarts_.assign(1, 0);
-    const auto used = [this](int line) { return lines_[line].Bottom() - lines_[pageStarts_.back()].top; };
+    const auto used = [this](int line) {
+        return lines_[line].Bottom() - lines_[pageStarts_.back()].top;
+    };
     for (int line = 1; line < LineCount(); ++line) {
         if (used(line) > pageHeight) pageStarts_.push_back(line);
     }

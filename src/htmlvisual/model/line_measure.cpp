@@ -25,7 +25,8 @@ int LineMeasure::GetCharWidth(Offset pos, int x) const {
 
 int LineMeasure::GetCharAdvance(Offset pos, int x) const {
     const int steps = text_.ByteAt(pos) == '\t' ? 0 : text_.AttributesAt(pos).LetterSteps();
-    return Spaced(GetCharWidth(pos, x), steps, settings_.charIntervalUnit, settings_.pixelsPerInchX);
+    return Spaced(GetCharWidth(pos, x), steps, settings_.charIntervalUnit,
+                  settings_.pixelsPerInchX);
 }
 
 int LineMeasure::GetVerticalOffset(Offset pos, const HtwLine& line) const {

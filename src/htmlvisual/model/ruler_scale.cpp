@@ -20,7 +20,9 @@ constexpr Graduation kDown{10, 50, 100, 50};
 
 std::vector<HtwTick> BuildScale(ScaleKind kind, const Graduation& coarse, int length) {
     const bool inches = kind == ScaleKind::Inches;
-    const Graduation& every = inches ? kInches : kind == ScaleKind::FineMillimetres ? kFine : coarse;
+    const Graduation& every = inches                               ? kInches
+                              : kind == ScaleKind::FineMillimetres ? kFine
+                                                                   : coarse;
     std::vector<HtwTick> ticks;
     for (int n = 0;; n += every.tick) {
         HtwTick tick{inches ? HundredthInchToTenthMm(n * 100 / kEighthsPerInch) : n * 10};

@@ -1,6 +1,6 @@
 #include "htmlvisual/model/search.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "base/ascii.h"
 
@@ -18,9 +18,11 @@ CharCode LowerCase(CharCode code) {
 
 class Finder {
 public:
-    Finder(HtwEditor& editor, const HtwSearch& search)
-        : cursor_(editor.Cursor()), text_(editor.Model().Text()), matchCase_(search.matchCase) {
-        std::string bytes = search.findText;
+    Finder(HtwEditor& editor, const SearchRequest& search)
+        : cursor_(editor.Cursor()),
+          text_(editor.Model().Text()),
+          matchCase_(search.options.matchCase) {
+        std::string bytes = search.find;
         SanitizeLoadBuffer(bytes);
         pattern_.Append(bytes);
     }
@@ -79,31 +81,33 @@ bool ReplaceSelection(HtwEditor& editor, const std::string& text, HtwReplaced& r
 
 }  // namespace
 
-bool FindText(HtwEditor& editor, const HtwSearch& search) {
+bool FindText(HtwEditor& editor, const SearchRequest& search) {
     Finder finder(editor, search);
     const TextRange selection = editor.Cursor().Selection();
-    if (!search.down) return finder.SelectUp(selection.begin);
+    if (search.direction == SearchDirection::Up) return finder.SelectUp(selection.begin);
     return finder.SelectDown(finder.IsSelected() ? selection.end : selection.begin);
 }
 
-HtwReplaced ReplaceOne(HtwEditor& editor, const HtwSearch& search) {
+HtwReplaced ReplaceOne(HtwEditor& editor, const SearchRequest& search) {
     Finder finder(editor, search);
     if (!finder.IsSelected() && !FindText(editor, search)) return {HtwResult::Refusal()};
 
     const Offset start = editor.Cursor().Selection().begin;
     HtwReplaced replaced;
-    if (!ReplaceSelection(editor, search.replaceText, replaced)) return replaced;
-    const bool found = search.down ? finder.SelectDown(editor.Cursor().Caret().pos) : finder.SelectUp(start);
+    if (!ReplaceSelection(editor, search.replace, replaced)) return replaced;
+    const bool found = search.direction == SearchDirection::Down
+                           ? finder.SelectDown(editor.Cursor().Caret().pos)
+                           : finder.SelectUp(start);
     if (!found) replaced.result = HtwResult::Refusal();
     return replaced;
 }
 
-HtwReplaced ReplaceAll(HtwEditor& editor, const HtwSearch& search) {
+HtwReplaced ReplaceAll(HtwEditor& editor, const SearchRequest& search) {
     Finder finder(editor, search);
     editor.Cursor().ClearSelection();
     HtwReplaced replaced{HtwResult::Refusal()};
     Offset start = 0;
-    while (finder.SelectDown(start) && ReplaceSelection(editor, search.replaceText, replaced)) {
+    while (finder.SelectDown(start) && ReplaceSelection(editor, search.replace, replaced)) {
         start = editor.Cursor().Caret().pos;
     }
     return replaced;

@@ -2,28 +2,19 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "htmlvisual/model/editor.h"
-
-struct HtwSearch {
-    static constexpr int kMaxLength = 80;
-
-    std::string findText;
-    std::string replaceText;
-    bool down = true;
-    bool matchCase = false;
-};
+#include "text/model/search_requests.h"
 
 struct HtwReplaced {
-    HtwResult result;  // refused without a message when a search found nothing
+    HtwResult result;                // refused without a message when a search found nothing
     std::optional<HtwFragment> cut;  // the text that was replaced last, for the clipboard
 };
 
 // Selects the next occurrence, with the caret at its start.
-bool FindText(HtwEditor& editor, const HtwSearch& search);
+bool FindText(HtwEditor& editor, const SearchRequest& search);
 
 // Replaces the selection when it is an occurrence, else the next one; then finds the one after it.
-HtwReplaced ReplaceOne(HtwEditor& editor, const HtwSearch& search);
+HtwReplaced ReplaceOne(HtwEditor& editor, const SearchRequest& search);
 // From the top of the text down, whatever the direction.
-HtwReplaced ReplaceAll(HtwEditor& editor, const HtwSearch& search);
+HtwReplaced ReplaceAll(HtwEditor& editor, const SearchRequest& search);

@@ -50,7 +50,9 @@ public:
     bool LoadHtml(std::string source);
     std::string ToHtml() const;
 
-    bool HasRoomFor(int moreBytes) const { return moreBytes <= kMaxVisualTextLength - text_.Length(); }
+    bool HasRoomFor(int moreBytes) const {
+        return moreBytes <= kMaxVisualTextLength - text_.Length();
+    }
     // The one road for every edit. The caller has made sure of the room.
     void Replace(TextRange range, const CHtwTextBuffer& run);
     // Gives the units from `start` on the attributes of `run`, which has the same bytes.
