@@ -1,0 +1,107 @@
+#include "text/model/file_search.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "shell/model/settings.h"
+#include "text/model/file_walk.h"
+#include "text/model/tag_line.h"
+
+namespace {
+
+// The line is shown from its start when the find string would end within this many bytes of it.
+constexpr int kHitInSight = 240;
+
+// The text of the hit's line, as far as a result line can hold it.
+std::string_view TextAround(const SearchSpan& span, Offset hit, int findLength) {
+    Offset begin = hit;
+    while (begin > 0 && !span.IsBreakByte(begin - 1) && hit - begin < kHitInSight) --begin;
+    if (hit - begin + findLength >= kHitInSight) begin = hit;
+    const Offset limit = std::min(span.Length(), begin + static_cast<int>(kMaxResultLength) + 1);
+    Offset end = hit;
+    while (end < limit && !span.IsBreakByte(end)) ++end;
+    return span.Part({begin, end});
+}
+
+}  // namespace
+
+// How far the search of one file has got.
+struct FileSearch::Place {
+    const std::string& path;
+    long line = 1;    // at the start of the next chunk's own part
+    int overrun = 0;  // by how much the last hit reaches into that part
+};
+
+FileSearch::FileSearch(const FindInFilesRequest& request, TextCode code,
+                       FileSearchObserver& observer)
+    : request_(request),
+      code_(code),
+      observer_(observer),
+      matcher_(request.find, request.options,
+               g_multiText != 0 ? PlainReading::MultiWord : PlainReading::Literal) {}
+
+FileSearchCounts FileSearch::Run() {
+    const auto onFile = [this](const std::string& path) {
+        ++counts_.files;
+        observer_.OnFile(path);
+        SearchFile(path);
+        return GoesOn();
+    };
+    WalkFiles(SplitFileSpecs(request_.pattern), request_.subdirectories,
+              {onFile, [this] { return GoesOn(); }});
+    return counts_;
+}
+
+void FileSearch::SearchFile(const std::string& path) {
+    const WordMatcher* words = matcher_.Words();
+    if (words != nullptr && words->NeedsSeveralWords() && !SearchFileForWords(path, *words)) return;
+
+    // No overlap of chunks is enough for a repeat, so it gets any line that a document could hold.
+    const bool repeats = matcher_.Regex() != nullptr && matcher_.Regex()->HasRepeat();
+    ChunkReader reader(path, code_, buffer_, repeats ? g_maxDocSize : kChunkSize);
+    Place place{path};
+    while (const std::optional<Chunk> chunk = reader.Next()) {
+        FindInChunk(*chunk, place);
+        if (!GoesOn()) return;
+    }
+}
+
+bool FileSearch::SearchFileForWords(const std::string& path, const WordMatcher& words) {
+    ChunkReader reader(path, code_, buffer_, kChunkSize);
+    WordMatcher::Presence present;
+    while (const std::optional<Chunk> chunk = reader.Next()) {
+        words.MarkWordsPresent(chunk->span, {chunk->own.begin, chunk->span.Length()}, present);
+        if (!GoesOn()) return false;
+        if (words.EvaluateWordExpression(present)) return true;
+    }
+    return false;
+}
+
+void FileSearch::FindInChunk(const Chunk& chunk, Place& place) {
+    Offset counted = chunk.own.begin;
+    Offset from = chunk.own.begin + place.overrun;
+    // A NUL shows that the rest of the chunk is no text.
+    SearchSpan text = chunk.span;
+    text.bytes = text.bytes.substr(0, text.bytes.find('\0', static_cast<std::size_t>(counted)));
+
+    while (from <= text.Length()) {
+        const std::optional<TextRange> found = matcher_.Find(text, {from, text.Length()});
+        if (!found || (found->begin >= chunk.own.end && !chunk.endsFile)) break;
+        const Offset hit = text.WithWholeLineEnds(*found).begin;
+        place.line += text.CountLineEnds({std::exchange(counted, hit), hit});
+        ++counts_.hits;
+        const int findLength = static_cast<int>(request_.find.size());
+        observer_.OnResultLine(
+            FormatResultLine(place.path, place.line, TextAround(text, hit, findLength)));
+        if (!GoesOn()) return;
+        from = matcher_.Plain() != nullptr ? found->end : text.NextChar(found->begin);
+    }
+    if (chunk.endsFile) return;
+    place.line += chunk.span.CountLineEnds({counted, chunk.own.end});
+    place.overrun = std::max(from - chunk.own.end, 0);
+}
+
+bool FileSearch::GoesOn() {
+    stopped_ = stopped_ || !observer_.GoesOn();
+    return !stopped_;
+}

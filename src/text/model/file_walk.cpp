@@ -1,0 +1,109 @@
+#include "text/model/file_walk.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "base/paths.h"
+#include "shell/model/settings.h"
+#include "text/model/word_matcher.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kMaxFileSpecs = 10;
+
+// A folder that cannot be read is empty.
+struct Listing {
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
+
+    explicit Listing(const std::string& directory) {
+        std::error_code error;
+        for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
+             entry.increment(error)) {
+            std::error_code unreadable;
+            if (entry->is_regular_file(unreadable)) {
+                files.push_back(entry->path().filename());
+            } else if (entry->is_directory(unreadable) && !entry->is_symlink(unreadable)) {
+                folders.push_back(entry->path().filename());
+            }
+        }
+        std::ranges::sort(files);
+        std::ranges::sort(folders);
+    }
+};
+
+bool VisitFiles(const std::string& directory, const Listing& listing, std::string_view wildcard,
+                const FileVisitor& visitor) {
+    return std::ranges::all_of(listing.files, [&](const std::string& name) {
+        return !MatchesWildcard(name, wildcard) || visitor.onFile(directory + name);
+    });
+}
+
+// Each path in `list` ends in "/" and a NUL.
+void CollectSubdirectories(const std::string& directory, const Listing& listing, std::string& list) {
+    for (const std::string& name : listing.folders) list += directory + name + '/' + '\0';
+}
+
+// Serves every specification that names `top`.
+bool VisitSubdirectories(const std::string& top, const std::vector<FileSpec>& specs,
+                         const FileVisitor& visitor) {
+    std::string list;
+    list.reserve(static_cast<std::size_t>(g_subDirBufSizeKB) * 1024);
+    CollectSubdirectories(top, Listing(top), list);
+    for (std::size_t next = 0; next < list.size(); next = list.find('\0', next) + 1) {
+        if (!visitor.onSubdirectory()) return false;
+        const std::string directory = &list[next];
+        const Listing listing(directory);
+        for (const FileSpec& spec : specs) {
+            if (spec.directory == top && !VisitFiles(directory, listing, spec.wildcard, visitor)) {
+                return false;
+            }
+        }
+        CollectSubdirectories(directory, listing, list);
+    }
+    return true;
+}
+
+// The final "/" stays outside the quotes, so that they cannot pair with one that follows.
+std::string QuoteDirectory(std::string_view directory) {
+    if (directory.ends_with('/')) directory.remove_suffix(1);
+    std::string text;
+    for (const char c : directory) text.append(c == '"' ? 2 : 1, c);
+    return directory.find(' ') == directory.npos ? text + '/' : '"' + text + "\"/";
+}
+
+}  // namespace
+
+bool IsAbsolutePattern(std::string_view pattern) {
+    return IsAbsolutePath(pattern.substr(pattern.starts_with('"') ? 1 : 0));
+}
+
+std::optional<std::string> ResolveFindPattern(std::string_view pattern, std::string_view directory) {
+    std::string resolved(pattern);
+    if (!IsAbsolutePattern(pattern)) resolved.insert(0, QuoteDirectory(directory));
+    if (resolved.size() > kMaxPath || !IsAbsolutePattern(resolved)) return std::nullopt;
+    return resolved;
+}
+
+std::vector<FileSpec> SplitFileSpecs(std::string_view pattern) {
+    std::vector<FileSpec> specs;
+    for (std::string& path : SplitSearchWords(pattern, kMaxFileSpecs)) {
+        if (!specs.empty() && !IsAbsolutePath(path)) path.insert(0, specs.front().directory);
+        const std::size_t nameStart = path.rfind('/') + 1;
+        specs.push_back({path.substr(0, nameStart), path.substr(nameStart)});
+    }
+    return specs;
+}
+
+void WalkFiles(const std::vector<FileSpec>& specs, bool subdirectories, const FileVisitor& visitor) {
+    for (const FileSpec& spec : specs) {
+        if (!VisitFiles(spec.directory, Listing(spec.directory), spec.wildcard, visitor)) return;
+    }
+    if (!subdirectories) return;
+    for (auto spec = specs.begin(); spec != specs.end(); ++spec) {
+        const bool isFirst = std::ranges::find(specs, spec->directory, &FileSpec::directory) == spec;
+        if (isFirst && !VisitSubdirectories(spec->directory, specs, visitor)) return;
+    }
+}

@@ -1,0 +1,24 @@
+// The result lines of Find In Files, «/dir/name(12): text», which the tag jumps read back. The path
+// stands there in its native bytes, so that every file name comes back exactly.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Of the path and the text together.
+inline constexpr std::size_t kMaxResultLength = 499;
+
+// `line` counts from 1. The result ends in CR LF.
+std::string FormatResultLine(std::string_view path, long line, std::string_view text);
+
+struct TagTarget {
+    std::string path;
+    int line = 0;  // from 0
+
+    bool operator==(const TagTarget&) const = default;
+};
+
+// The name ends at the first number in parentheses; at a later one when only that makes it the name
+// of a file, as in «/dir/copy(1).txt(12): text».
+std::optional<TagTarget> ParseTagLine(std::string_view line);
