@@ -28,7 +28,8 @@ std::optional<Chunk> ChunkReader::Next() {
     for (;; capacity_ *= 2) {
         Fill();
         SearchSpan span = Filled();
-        if (atEnd_) return filled_ > 0 ? std::optional(Chunk{span, {begin, filled_}, true}) : std::nullopt;
+        if (atEnd_)
+            return filled_ > 0 ? std::optional(Chunk{span, {begin, filled_}, true}) : std::nullopt;
         if (const std::optional<Offset> end = AfterLastLineEnd()) {
             next_ = *end;
             context_ = 0;

@@ -65,15 +65,6 @@ std::optional<Pair> PairFromShiftJis(std::string_view text, int base) {
     return Pair{static_cast<char>(base + row), static_cast<char>(base + cell % kCellsPerRow)};
 }
 
-LineEnd DetectLineEnd(std::string_view start) {
-    LineEnd found = LineEnd::CrLf;
-    for (std::size_t i = 0; i < std::min(start.size(), kDetectionSampleSize); ++i) {
-        if (start.substr(i).starts_with(kCrLf)) return LineEnd::CrLf;
-        if (IsLineEndByte(start[i])) found = start[i] == '\r' ? LineEnd::Cr : LineEnd::Lf;
-    }
-    return found;
-}
-
 TextCode DetectCharacterCode(std::string_view sample, LineEnd lineEnd) {
     const std::size_t escape = sample.find(kEscape);
     if (escape != sample.npos && StartsWithKanjiIn(sample.substr(escape))) return TextCode::Jis;
@@ -132,6 +123,14 @@ std::optional<Message> WriteBytes(const std::string& path, std::string_view byte
 }
 
 }  // namespace
+
+LineEnd DetectLineEnd(std::string_view start) {
+    const std::string_view sample = start.substr(0, kDetectionSampleSize);
+    if (start.substr(0, sample.size() + 1).find(kCrLf) != start.npos) return LineEnd::CrLf;
+    const std::size_t last = sample.find_last_of(kCrLf);
+    if (last == sample.npos) return LineEnd::CrLf;
+    return sample[last] == '\r' ? LineEnd::Cr : LineEnd::Lf;
+}
 
 FileFormat DetectCode(std::string_view start) {
     if (start.size() <= 1) return {};

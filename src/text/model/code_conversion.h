@@ -16,6 +16,7 @@ inline constexpr std::size_t kMaxConvertedSize = 2'097'152;
 // Judges by the sample at the start of a file. The byte after the sample, if `start` has it, tells
 // whether the sample's end splits a CR LF.
 FileFormat DetectCode(std::string_view start);
+LineEnd DetectLineEnd(std::string_view start);
 
 // Each CR LF, lone CR and lone LF becomes one CR LF.
 std::string LineEndsToCrlf(std::string_view bytes);

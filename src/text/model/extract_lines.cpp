@@ -29,7 +29,8 @@ class ConditionList {
 public:
     ConditionList(ExtractConditions conditions, MatchOptions options)
         : conditions_(std::move(conditions)) {
-        for (const ExtractCondition& entry : conditions_) matchers_.emplace_back(entry.text, options);
+        for (const ExtractCondition& entry : conditions_)
+            matchers_.emplace_back(entry.text, options);
     }
 
     bool IsEmpty() const { return conditions_.empty(); }
@@ -115,7 +116,8 @@ void RunStep2(Lines& lines, const ConditionList& starts, const ConditionList& en
 ExtractStepCounts Filter(Lines& lines, ExtractMode mode) {
     const auto original = std::ssize(lines);
     const auto blocks = std::ranges::count_if(lines, &Line::beginsBlock);
-    std::erase_if(lines, [&](const Line& line) { return line.inBlock == (mode == ExtractMode::Delete); });
+    std::erase_if(lines,
+                  [&](const Line& line) { return line.inBlock == (mode == ExtractMode::Delete); });
     return {static_cast<int>(original), static_cast<int>(lines.size()), static_cast<int>(blocks)};
 }
 

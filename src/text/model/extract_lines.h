@@ -7,7 +7,7 @@
 #include "text/model/extract_settings.h"
 
 struct ExtractStepCounts {
-    int original = 0;  // lines that went in
+    int original = 0;   // lines that went in
     int extracted = 0;  // lines that came out
     int blocks = 0;
 

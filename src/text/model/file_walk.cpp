@@ -42,7 +42,8 @@ bool VisitFiles(const std::string& directory, const Listing& listing, std::strin
 }
 
 // Each path in `list` ends in "/" and a NUL.
-void CollectSubdirectories(const std::string& directory, const Listing& listing, std::string& list) {
+void CollectSubdirectories(const std::string& directory, const Listing& listing,
+                           std::string& list) {
     for (const std::string& name : listing.folders) list += directory + name + '/' + '\0';
 }
 
@@ -80,7 +81,8 @@ bool IsAbsolutePattern(std::string_view pattern) {
     return IsAbsolutePath(pattern.substr(pattern.starts_with('"') ? 1 : 0));
 }
 
-std::optional<std::string> ResolveFindPattern(std::string_view pattern, std::string_view directory) {
+std::optional<std::string> ResolveFindPattern(std::string_view pattern,
+                                              std::string_view directory) {
     std::string resolved(pattern);
     if (!IsAbsolutePattern(pattern)) resolved.insert(0, QuoteDirectory(directory));
     if (resolved.size() > kMaxPath || !IsAbsolutePattern(resolved)) return std::nullopt;
@@ -97,13 +99,15 @@ std::vector<FileSpec> SplitFileSpecs(std::string_view pattern) {
     return specs;
 }
 
-void WalkFiles(const std::vector<FileSpec>& specs, bool subdirectories, const FileVisitor& visitor) {
+void WalkFiles(const std::vector<FileSpec>& specs, bool subdirectories,
+               const FileVisitor& visitor) {
     for (const FileSpec& spec : specs) {
         if (!VisitFiles(spec.directory, Listing(spec.directory), spec.wildcard, visitor)) return;
     }
     if (!subdirectories) return;
     for (auto spec = specs.begin(); spec != specs.end(); ++spec) {
-        const bool isFirst = std::ranges::find(specs, spec->directory, &FileSpec::directory) == spec;
+        const bool isFirst =
+            std::ranges::find(specs, spec->directory, &FileSpec::directory) == spec;
         if (isFirst && !VisitSubdirectories(spec->directory, specs, visitor)) return;
     }
 }

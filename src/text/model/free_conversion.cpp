@@ -47,6 +47,23 @@ bool IsAllowedPair(ConversionClass from, ConversionClass to) {
     return FamilyOf(from) != ConversionClass::None && FamilyOf(from) == FamilyOf(to);
 }
 
+std::variant<std::vector<ConversionRule>, RuleField> ReadRuleRows(
+    std::span<const ConversionRule> rows) {
+    std::vector<ConversionRule> rules;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const auto& [from, to] = rows[row];
+        if (from == RuleSide{}) continue;
+        const bool badFrom = from.text.size() > kMaxFindLength;
+        if (badFrom || to.text.size() > kMaxFindLength || !IsAllowedPair(from.kind, to.kind)) {
+            if (rules.empty()) break;
+            return RuleField{row, badFrom ? RuleField::Side::From : RuleField::Side::To};
+        }
+        rules.push_back(rows[row]);
+    }
+    if (rules.empty()) return RuleField{};
+    return rules;
+}
+
 void CFreeConversion::Save(ByteWriter& writer) const {
     writer.Count(rules.size()).I32(toNewDocument);
     for (const ConversionRule& rule : rules) {

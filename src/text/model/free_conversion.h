@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "shell/model/data_block.h"
@@ -70,6 +72,20 @@ struct ConversionRule {
 
     bool operator==(const ConversionRule&) const = default;
 };
+
+// One edit of the dialog.
+struct RuleField {
+    enum class Side { From, To };
+
+    std::size_t row = 0;
+    Side side = Side::From;
+
+    bool operator==(const RuleField&) const = default;
+};
+
+// The rules of the dialog's rows, without the rows whose From is empty; or else the edit to refuse.
+std::variant<std::vector<ConversionRule>, RuleField> ReadRuleRows(
+    std::span<const ConversionRule> rows);
 
 class CFreeConversion : public DataBlock {
 public:

@@ -1,9 +1,9 @@
 #include "text/model/regex_matcher.h"
 
 #include <algorithm>
-#include <utility>
 #include <array>
 #include <limits>
+#include <utility>
 
 #include "text/model/width_conversion.h"
 
@@ -51,7 +51,8 @@ private:
 
 RegexMatcher::RegexMatcher(std::string_view pattern, MatchOptions options) : options_(options) {
     if (pattern.size() > kMaxFindLength) return;
-    const auto compiled = options.regularExpression ? RegexCompile(pattern) : LiteralPattern(pattern);
+    const auto compiled =
+        options.regularExpression ? RegexCompile(pattern) : LiteralPattern(pattern);
     malformed_ = !compiled;
     if (!compiled || (compiled->elements.empty() && compiled->anchor == RegexAnchor::None)) return;
 

@@ -34,6 +34,6 @@ private:
 
     MatchOptions options_;
     bool malformed_ = false;
-    RegexPattern pattern_;                  // its characters are folded
+    RegexPattern pattern_;                 // its characters are folded
     std::vector<ElementSet> singleBytes_;  // `ElementsMatching` each; empty when nothing can match
 };

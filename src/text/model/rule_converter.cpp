@@ -52,7 +52,8 @@ SpanChar TakeAsFullWidth(const SearchSpan& source, Offset pos) {
 CharCode WithCaseOf(ConversionClass to, CharCode fullWidthLetter) {
     constexpr int kLowerAboveUpper = 0x21;
     const CharCode lower = FoldCase(fullWidthLetter);
-    return to == HalfUpper || to == FullUpper ? static_cast<CharCode>(lower - kLowerAboveUpper) : lower;
+    return to == HalfUpper || to == FullUpper ? static_cast<CharCode>(lower - kLowerAboveUpper)
+                                              : lower;
 }
 
 // Nothing when the character has no counterpart in that class.

@@ -25,7 +25,8 @@ public:
 
     // The first hit that lies wholly `within`, which begins on a character.
     std::optional<TextRange> Find(const SearchSpan& span, TextRange within) const {
-        return std::visit([&](const auto& matcher) { return matcher.Find(span, within); }, matcher_);
+        return std::visit([&](const auto& matcher) { return matcher.Find(span, within); },
+                          matcher_);
     }
 
 private:

@@ -7,7 +7,14 @@
 #include "res/strings_edit_window.h"
 
 Offset TextChange::Follow(Offset old) const {
-    return old <= pos ? old : std::max(old - removed, pos) + inserted;
+    if (parts.empty()) return old <= pos ? old : std::max(old - removed, pos) + inserted;
+    int shift = 0;
+    for (const Edit& part : parts) {
+        if (old <= part.range.begin) break;
+        old = std::max(old, part.range.end);
+        shift += part.Growth();
+    }
+    return old + shift;
 }
 
 TextModel::TextModel(Kind kind) : kind_(kind) {}
@@ -103,7 +110,7 @@ EditResult TextModel::ReplaceEach(std::span<const Edit> edits) {
     redo_.Clear();
 
     const TextRange span{edits.front().range.begin, edits.back().range.end};
-    FollowChange(span.begin, span.Length(), span.Length() + growth);
+    FollowChange(span.begin, span.Length(), span.Length() + growth, edits);
     return EditResult::Done;
 }
 
@@ -167,8 +174,8 @@ void TextModel::Delete(TextRange range) {
     FollowChange(range.begin, range.Length(), 0);
 }
 
-void TextModel::FollowChange(Offset pos, int removed, int inserted) {
-    TextChange change{pos, removed, inserted};
+void TextModel::FollowChange(Offset pos, int removed, int inserted, std::span<const Edit> parts) {
+    TextChange change{.pos = pos, .removed = removed, .inserted = inserted, .parts = parts};
     if (kind_ == Kind::Text) {
         change.addedRows = rows_.RebuildRows(pos, removed, inserted);
         const bool recoloured = comments_.Follow(pos, removed, inserted);

@@ -15,6 +15,14 @@
 #include "text/model/text_buffer.h"
 #include "text/model/undo_buffer.h"
 
+// A replacement that is yet to be made.
+struct Edit {
+    TextRange range;
+    std::string bytes;
+
+    int Growth() const { return static_cast<int>(bytes.size()) - range.Length(); }
+};
+
 // One insertion or one deletion, or the span of several, after it has happened.
 struct TextChange {
     Offset pos = 0;
@@ -23,7 +31,8 @@ struct TextChange {
     // The rows whose look may have changed. When later rows moved, `lastRow` is `g_maxLines`.
     int firstRow = 0;
     int lastRow = 0;
-    int addedRows = 0;  // negative when rows went
+    int addedRows = 0;            // negative when rows went
+    std::span<const Edit> parts;  // of a span, between which the text stayed
 
     // Where an offset from before the change is now. One at `pos` itself stays.
     Offset Follow(Offset old) const;
@@ -33,14 +42,6 @@ class TextObserver {
 public:
     virtual ~TextObserver() = default;
     virtual void OnTextChanged(const TextChange& change) = 0;
-};
-
-// A replacement that is yet to be made.
-struct Edit {
-    TextRange range;
-    std::string bytes;
-
-    int Growth() const { return static_cast<int>(bytes.size()) - range.Length(); }
 };
 
 // How a replacement enters the undo list.
@@ -114,7 +115,7 @@ private:
     std::optional<Offset> TakeStep(CUndoBuffer& from, CUndoBuffer& to);
     void Insert(Offset pos, std::string_view bytes);
     void Delete(TextRange range);
-    void FollowChange(Offset pos, int removed, int inserted);
+    void FollowChange(Offset pos, int removed, int inserted, std::span<const Edit> parts = {});
     void NoteRowLimit();
     void NoteCommentLimit();
 

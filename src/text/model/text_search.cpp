@@ -13,7 +13,8 @@ TextRange Moved(TextRange range, int distance) {
 // Its offsets count from the start of the area.
 class AreaSearch {
 public:
-    AreaSearch(std::string_view area, const TextMatcher& matcher) : span_{area}, matcher_(matcher) {}
+    AreaSearch(std::string_view area, const TextMatcher& matcher)
+        : span_{area}, matcher_(matcher) {}
 
     // The multi-word search finds nothing in an area that does not satisfy its expression.
     bool Qualifies() const {
@@ -27,7 +28,8 @@ public:
     Hit Down(TextRange from) const {
         const Offset start = StartBelow(from);
         Hit hit = First({start, span_.Length()});
-        if (hit && from.IsEmpty() && *hit == from) hit = First({span_.NextChar(start), span_.Length()});
+        if (hit && from.IsEmpty() && *hit == from)
+            hit = First({span_.NextChar(start), span_.Length()});
         return hit || start == 0 ? hit : First(span_.Whole());
     }
 
@@ -39,7 +41,8 @@ public:
 
     std::vector<TextRange> All() const {
         std::vector<TextRange> hits;
-        for (Offset pos = 0; const Hit hit = First({pos, span_.Length()}); pos = After(*hit)) {
+        for (Offset pos = 0; const Hit hit = First({pos, span_.Length()});) {
+            pos = After(*hit);
             if (!hit->IsEmpty() || hits.empty() || hits.back().end != hit->begin) {
                 hits.push_back(*hit);
             }
@@ -63,7 +66,8 @@ private:
         if (from.IsEmpty()) return from.begin;
         if (matcher_.Regex() != nullptr) return span_.NextChar(from.begin);
         if (!Contains(from.end)) return from.begin;
-        const bool passed = matcher_.Words() != nullptr || matcher_.Plain()->Equals(span_.Part(from));
+        const bool passed =
+            matcher_.Words() != nullptr || matcher_.Plain()->Equals(span_.Part(from));
         return passed ? from.end : from.begin;
     }
 
@@ -103,7 +107,8 @@ Hit SearchText(const CTextBuffer& text, TextRange area, const TextMatcher& match
     return hit ? Hit(Moved(*hit, area.begin)) : hit;
 }
 
-std::vector<TextRange> FindAll(const CTextBuffer& text, TextRange area, const TextMatcher& matcher) {
+std::vector<TextRange> FindAll(const CTextBuffer& text, TextRange area,
+                               const TextMatcher& matcher) {
     const AreaSearch search(text.View(area), matcher);
     if (!search.Qualifies()) return {};
     std::vector<TextRange> hits = search.All();

@@ -88,7 +88,8 @@ void WordMatcher::MarkWordsPresent(const SearchSpan& span, TextRange within,
 bool WordMatcher::EvaluateWordExpression(const Presence& present) const {
     bool result = false;
     for (std::size_t i = 0; i < words_.size(); ++i) {
-        result = words_[i].connector == Connector::And ? result && present[i] : result || present[i];
+        result =
+            words_[i].connector == Connector::And ? result && present[i] : result || present[i];
     }
     return result;
 }

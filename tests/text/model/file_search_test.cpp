@@ -1,0 +1,168 @@
+#include "text/model/file_search.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "shell/model/settings.h"
+#include "support/bytes.h"
+#include "support/temp_dir.h"
+#include "text/model/file_walk.h"
+#include "text/model/tag_line.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+using Lines = std::vector<std::string>;
+
+constexpr MatchOptions kRegex{.regularExpression = true};
+
+class FindInFiles : public testing::Test, private FileSearchObserver {
+protected:
+    void TearDown() override {
+        g_multiText = 0;
+        g_isShiftJisFont = false;
+    }
+
+    // The result lines, without the folder and the line end.
+    Lines Search(const std::string& find, MatchOptions options = {},
+                 const std::string& pattern = "*.*", TextCode code = TextCode::ShiftJis) {
+        lines_.clear();
+        const FindInFilesRequest request{find, *ResolveFindPattern(pattern, dir_.Path()), options};
+        counts_ = FileSearch(request, code, *this).Run();
+        EXPECT_EQ(counts_.hits, std::ssize(lines_));
+        return lines_;
+    }
+
+    TempDir dir_;
+    FileSearchCounts counts_;
+    std::size_t stopAfter_ = SIZE_MAX;
+
+private:
+    void OnFile(const std::string&) override {}
+    void OnResultLine(std::string_view line) override {
+        EXPECT_TRUE(line.ends_with("\r\n"));
+        line.remove_suffix(2);
+        lines_.emplace_back(line.substr(dir_.Path().size() + 1));
+    }
+    bool GoesOn() override { return lines_.size() < stopAfter_; }
+
+    Lines lines_;
+};
+
+TEST_F(FindInFiles, NumbersLinesByTheFilesOwnLineEndAcrossChunks) {
+    for (const std::string end : {"\r\n", "\n", "\r"}) {
+        std::string text;
+        Lines expected;
+        for (int line = 1; line <= 9000; ++line) {
+            const bool isHit = line % 7 == 0;
+            const std::string content = Repeat("x", line % 23) + (isHit ? "Needle" : "needl");
+            if (isHit) expected.push_back("a(" + std::to_string(line) + "): " + content);
+            text += content + end;
+        }
+        dir_.Write("a", text);
+        EXPECT_EQ(Search("needle"), expected);
+        EXPECT_EQ(Search("needle$", kRegex), expected);
+        EXPECT_EQ(Search("^x*needle", kRegex), expected);
+        EXPECT_EQ(Search("^", kRegex).size(), 9000u);
+    }
+}
+
+TEST_F(FindInFiles, ALineEndSplitByAChunkIsOne) {
+    for (int shift = -2; shift <= 1; ++shift) {
+        dir_.Write("a", "\n" + Repeat("x", kChunkSize + shift - 1) + "\r\nhit");
+        EXPECT_THAT(Search("hit"), ElementsAre("a(3): hit")) << shift;
+    }
+}
+
+TEST_F(FindInFiles, FindsAHitOnceWhereverALongLineIsCut) {
+    g_isShiftJisFont = true;
+    for (const int cut : {kChunkSize - 512, kChunkSize}) {
+        for (int before = cut - 8; before <= cut + 2; ++before) {
+            dir_.Write("a", Repeat("-", before % 2) + Repeat(Sjis("ャ"), before / 2) + "needle" +
+                                Repeat(Sjis("ア"), 40'000) + "\nneedle\n");
+            for (const MatchOptions options : {MatchOptions{}, kRegex}) {
+                EXPECT_THAT(Search("needle", options),
+                            ElementsAre(StartsWith("a(1): needle" + Sjis("ア")), "a(2): needle"));
+                EXPECT_THAT(Search("A", {.matchCase = true,
+                                         .regularExpression = options.regularExpression}),
+                            ElementsAre());
+            }
+        }
+    }
+    dir_.Write("a", "<" + Repeat("x", 100'000) + ">\n");
+    EXPECT_THAT(Search("<x*>", kRegex), ElementsAre(StartsWith("a(1): <xxx")));
+    EXPECT_THAT(Search("^x", kRegex), ElementsAre());
+}
+
+TEST_F(FindInFiles, ShowsEachHitWithAsMuchOfItsLineAsFits) {
+    const std::string near = Repeat("-", 236) + "hit";
+    dir_.Write("a", "hit hit\r\n" + near + "\r\n-" + near + Repeat("+", 600) + "\r\n");
+    const std::size_t room = 499 - dir_.Path("a").size();
+    EXPECT_THAT(Search("hit"), ElementsAre("a(1): hit hit", "a(1): hit hit", "a(2): " + near,
+                                           "a(3): hit" + Repeat("+", room - 3)));
+}
+
+TEST_F(FindInFiles, WalksBreadthFirstOverRegularFilesOnly) {
+    for (const char* name : {"z.c", "a.H", "a.txt", "d1/deep/b.c", "d1/b.h", "d2/b.c"}) {
+        dir_.Write(name, "x");
+    }
+    std::filesystem::create_directory_symlink(dir_.Path(), dir_.Path("d1/loop"));
+    ASSERT_EQ(mkfifo(dir_.Path("pipe.c").c_str(), 0600), 0);
+    EXPECT_THAT(Search("x", {}, "*.c *.h"), ElementsAre("z.c(1): x", "a.H(1): x", "d1/b.h(1): x",
+                                                        "d2/b.c(1): x", "d1/deep/b.c(1): x"));
+    EXPECT_EQ(counts_.files, 5);
+
+    stopAfter_ = 3;
+    EXPECT_EQ(Search("x", {}, "*.c *.h").size(), 3u);
+    EXPECT_EQ(counts_.files, 3);
+}
+
+TEST_F(FindInFiles, TheListOfFoldersGrows) {
+    for (int i = 0; i < 400; ++i) dir_.Write(Repeat("d", 200) + std::to_string(i) + "/a", "x");
+    EXPECT_EQ(Search("x").size(), 400u);
+}
+
+TEST_F(FindInFiles, TheWholeFileMustSatisfyAWordExpression) {
+    g_multiText = 1;
+    dir_.Write("both", "cat\n" + Repeat("-\n", 40'000) + "dog\n");
+    dir_.Write("one", "cat\n");
+    EXPECT_THAT(Search("cat and dog"), ElementsAre("both(1): cat", "both(40002): dog"));
+}
+
+TEST_F(FindInFiles, ReadsFilesInTheChosenCode) {
+    g_isShiftJisFont = true;
+    dir_.Write("euc", Iconv("一\n漢字\n", "UTF-8", "EUC-JP"));
+    dir_.Write("jis", Iconv("漢字\r\n", "UTF-8", "ISO-2022-JP"));
+    EXPECT_THAT(Search(Sjis("字"), {}, "*", TextCode::Auto),
+                ElementsAre(Sjis("euc(2): 漢字"), Sjis("jis(1): 漢字")));
+    EXPECT_THAT(Search(Sjis("字")), ElementsAre());
+}
+
+TEST(FileSpecs, StartFromTheChosenFolderWhateverItsName) {
+    for (const std::string folder : {"/", "/src/", "/my files/", "/a \"b\"/", "/a\"b/"}) {
+        EXPECT_THAT(SplitFileSpecs(*ResolveFindPattern("\"x y.c\" sub/*.h /abs/*", folder)),
+                    ElementsAre(FileSpec{folder, "x y.c"}, FileSpec{folder + "sub/", "*.h"},
+                                FileSpec{"/abs/", "*"}));
+    }
+    EXPECT_EQ(ResolveFindPattern("/a/*.c", "/src"), "/a/*.c");
+    EXPECT_EQ(ResolveFindPattern(Repeat("x", 255), "/src"), "/src/" + Repeat("x", 255));
+    EXPECT_EQ(ResolveFindPattern(Repeat("x", 256), "/src"), std::nullopt);
+}
+
+TEST(TagLine, NamesAFileAndALine) {
+    EXPECT_EQ(ParseTagLine("/a/b.txt(12): f(3)"), (TagTarget{"/a/b.txt", 11}));
+    EXPECT_EQ(ParseTagLine("/a (old)/é().c(99999): x"), (TagTarget{"/a (old)/é().c", 99998}));
+    for (const char* line :
+         {"", "/a/b(0): x", "b.txt(3): x", "/a/b(123456): x", "/a/b(12", "/(1)"}) {
+        EXPECT_EQ(ParseTagLine(line), std::nullopt) << line;
+    }
+
+    const TempDir dir;
+    const std::string path = dir.Write("copy(1).txt", "");
+    EXPECT_EQ(ParseTagLine(FormatResultLine(path, 7, "text")), (TagTarget{path, 6}));
+}
+
+}  // namespace
