@@ -98,3 +98,17 @@ void LimitText(QLineEdit* edit, int maxBytes, FieldBytes bytes) {
 void KeepTypingInCodePage(QWidget* field) {
     field->installEventFilter(new TypingFilter(field));
 }
+
+ByteLineEdit::ByteLineEdit(int maxBytes, FieldBytes bytes) : maxBytes_(maxBytes), bytes_(bytes) {
+    LimitText(this, maxBytes, bytes);
+}
+
+void ByteLineEdit::SetValue(const std::string& value) {
+    shown_ = value;
+    setText(FieldText(value, bytes_));
+    setCursorPosition(0);
+}
+
+std::string ByteLineEdit::Value() const {
+    return text() == FieldText(shown_, bytes_) ? shown_ : FieldValue(text(), bytes_);
+}

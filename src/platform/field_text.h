@@ -1,10 +1,8 @@
 // Text fields whose contents are stored as a limited number of bytes.
 #pragma once
 
-#include <QString>
+#include <QLineEdit>
 #include <string>
-
-class QLineEdit;
 class QWidget;
 
 // How the bytes of a text field are read.
@@ -18,3 +16,19 @@ std::string FieldValue(const QString& text, FieldBytes bytes);
 void LimitText(QLineEdit* edit, int maxBytes, FieldBytes bytes = FieldBytes::DocumentText);
 // For a field of any kind: a typed character that the code page lacks beeps.
 void KeepTypingInCodePage(QWidget* field);
+
+// A limited field that shows one value after another, as beside a list of entries.
+class ByteLineEdit : public QLineEdit {
+public:
+    ByteLineEdit(int maxBytes, FieldBytes bytes);
+
+    void SetValue(const std::string& value);
+    // A text that was not changed gives the very bytes that were set.
+    std::string Value() const;
+    bool Fits() const { return std::ssize(Value()) <= maxBytes_; }
+
+private:
+    int maxBytes_;
+    FieldBytes bytes_;
+    std::string shown_;
+};

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kTenths = 10;
+constexpr double kExactDigits = 1e5;
 // A text field is as wide as its limit suggests, within these numbers of characters.
 constexpr Range kTextColumns{6, 36};
 
@@ -323,7 +324,8 @@ CNumEdit* Form::ScaledNumber(const QString& label, int& value, Range range, cons
 
     const auto entered = [edit, range, scale]() -> std::optional<int> {
         if (!edit->Value()) return std::nullopt;
-        const double scaled = std::round(*edit->Value() * scale);
+        // Further decimals are cut off, once the error of the binary fraction is out of the way.
+        const double scaled = std::round(*edit->Value() * scale * kExactDigits) / kExactDigits;
         if (scaled < range.min || scaled > range.max) return std::nullopt;
         return static_cast<int>(scaled);
     };
