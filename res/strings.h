@@ -34,6 +34,12 @@ inline constexpr Message FailedToOpen{61697,
 inline constexpr Message FailedToSave{61698,
                                       {"Failed to save document.", "文書を保存できませんでした。"}};
 
+// The choices of a character code.
+inline constexpr Message CodeAuto{59473, {"Auto", "自動"}};
+inline constexpr Message CodeShiftJis{59474, {"Shift JIS", "シフトJIS"}};
+inline constexpr Message CodeJis{59475, {"JIS"}};
+inline constexpr Message CodeEuc{59476, {"EUC"}};
+
 // Refusals of a dialog field.
 inline constexpr Message EnterInteger{61712,
                                       {"Please enter an integer.", "整数を入力してください。"}};

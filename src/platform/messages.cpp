@@ -27,8 +27,9 @@ QMessageBox::StandardButtons StandardButtons(Buttons buttons) {
     return QMessageBox::Ok;
 }
 
-Answer ShowBox(QMessageBox::Icon icon, const QString& text, Buttons buttons) {
-    QMessageBox box(icon, Tr(Str::AppTitle), text, StandardButtons(buttons), DialogOwner());
+Answer ShowBox(QMessageBox::Icon icon, const QString& text, Buttons buttons,
+               const QString& caption = Tr(Str::AppTitle)) {
+    QMessageBox box(icon, caption, text, StandardButtons(buttons), DialogOwner());
     // The text may hold a file's name, which must not be read as markup.
     box.setTextFormat(Qt::PlainText);
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -58,6 +59,11 @@ Answer ShowMessage(const Message& message, Buttons buttons) {
 Answer ShowMessage(const QString& text, Buttons buttons) {
     return ShowBox(buttons == Buttons::Ok ? QMessageBox::Warning : QMessageBox::Question, text,
                    buttons);
+}
+
+Answer ShowCaptionedMessage(const QString& caption, const QString& text, Buttons buttons) {
+    return ShowBox(buttons == Buttons::Ok ? QMessageBox::Information : QMessageBox::Question, text,
+                   buttons, caption);
 }
 
 void Beep() {

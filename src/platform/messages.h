@@ -15,6 +15,9 @@ enum class Answer { Ok, Cancel, Yes, No };
 Answer ShowMessage(const Message& message, Buttons buttons = Buttons::Ok);
 // For a text with values filled in: ShowMessage(Tr(Str::SaveChanges).arg(title), ...).
 Answer ShowMessage(const QString& text, Buttons buttons = Buttons::Ok);
+// With a caption of its own. A box with one button tells a result, and warns of nothing.
+Answer ShowCaptionedMessage(const QString& caption, const QString& text,
+                            Buttons buttons = Buttons::Ok);
 
 // Rings the desktop's bell, which has one sound.
 void Beep();

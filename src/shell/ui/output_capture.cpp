@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 
+#include "platform/input_block.h"
 #include "platform/messages.h"
 #include "shell/model/tool_output.h"
 #include "shell/ui/application.h"
@@ -10,29 +11,12 @@
 
 namespace {
 
-// Drops the user's input while it exists, except that for a message box.
-class InputBlock : public QObject {
-public:
-    InputBlock() { qApp->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* /*receiver*/, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        const bool input = event->isInputEvent() || type == QEvent::Shortcut ||
-                           type == QEvent::InputMethod || type == QEvent::Drop ||
-                           (type == QEvent::Close && event->spontaneous());
-        if (!input || QApplication::activeModalWidget() != nullptr) return false;
-        event->ignore();
-        return true;
-    }
-};
-
 void ReadPipeToDocument(QProcess& process, TextDocument& document) {
     const std::shared_ptr<Document> keepAlive = document.shared_from_this();
     const auto append = [&document](const std::string& text) {
         return document.IsOpen() && (text.empty() || document.AppendOutput(text));
     };
-    const InputBlock inputBlock;
+    InputBlock inputBlock;
     const WaitCursor waitCursor;
     QEventLoop loop;
     QObject::connect(&process, &QProcess::readyRead, &loop, &QEventLoop::quit);

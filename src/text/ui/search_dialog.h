@@ -1,16 +1,15 @@
 // The modeless Find and Replace dialog. It only asks: whoever opened it does the searching.
 #pragma once
 
-#include <QDialog>
-
+#include "platform/dialog.h"
 #include "text/model/search_requests.h"
 
-class QCheckBox;
-class QComboBox;
-class QRadioButton;
+// A search field takes more than a search does, so that a long text is refused and not cut into
+// another one.
+inline constexpr int kSearchFieldBytes = 1024;
 
 // It deletes itself when it closes, so keep it in a `QPointer`.
-class CSearchDialog : public QDialog {
+class CSearchDialog : public Dialog {
     Q_OBJECT
 
 public:
@@ -24,9 +23,9 @@ public:
     CSearchDialog(QWidget* owner, Kind kind, Style style, const SearchRequest& start);
 
     Kind GetKind() const { return kind_; }
-    // Lists the histories again, leaving the texts as they are.
-    void RefreshHistories();
 
+    // Find, which leaves the dialog open.
+    void accept() override;
     void done(int result) override;
 
 signals:
@@ -38,11 +37,6 @@ private:
     void Request(SearchAction action);
 
     Kind kind_;
-    Style style_;
-    bool widthDistinction_;
-    QComboBox* find_ = nullptr;
-    QComboBox* replace_ = nullptr;
-    QCheckBox* matchCase_ = nullptr;
-    QCheckBox* regularExpression_ = nullptr;
-    QRadioButton* up_ = nullptr;
+    SearchRequest fields_;
+    int direction_;
 };
