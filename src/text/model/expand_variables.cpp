@@ -35,19 +35,15 @@ std::string FromNative(std::string_view text, const TemplateValues& values) {
 }
 
 // Nothing for a byte that is no code.
-std::optional<std::string> ValueOf(char code, const TemplateValues& values,
-                                   std::string_view output) {
+std::optional<std::string> ValueOf(char code, const TemplateValues& values) {
     switch (code) {
         case 'c':
             return std::to_string(values.column);
         case 'l':
             return std::to_string(values.line);
         case 'f':
-        case 'n': {
-            const std::string name =
-                FromNative(code == 'f' ? values.path : GetFileNameWithExt(values.path), values);
-            return values.writeName ? values.writeName(name, output) : name;
-        }
+        case 'n':
+            return FromNative(code == 'f' ? values.path : GetFileNameWithExt(values.path), values);
         case 'D':
             return FormatTime('c', values.time);
         case 'e':
@@ -67,7 +63,7 @@ std::string ExpandVariables(std::string_view text, const TemplateValues& values)
         if (text[0] == '$') {
             text.remove_prefix(1);
             if (text.empty()) break;
-            if (const std::optional<std::string> value = ValueOf(text[0], values, output)) {
+            if (const std::optional<std::string> value = ValueOf(text[0], values)) {
                 if (output.size() + value->size() >= kMaxExpansionLength) break;
                 output += *value;
                 text.remove_prefix(1);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <ctime>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,9 +18,6 @@ struct TemplateValues {
     int line = 0;
     int column = 0;
     TemplateBytes bytes = TemplateBytes::DocumentText;
-    // Gives what to append for the value of $f or $n, after the output so far. Without it the value
-    // is appended as it is, which is not safe in a command line.
-    std::function<std::string(std::string_view value, std::string_view output)> writeName = {};
     std::time_t time = std::time(nullptr);
 };
 

@@ -38,10 +38,7 @@ TEST(ExpandVariables, KeepsPairsWholeInDocumentTextOnly) {
 
     TemplateValues values = Values();
     values.bytes = TemplateBytes::Native;
-    values.writeName = [](std::string_view value, std::string_view output) {
-        return std::to_string(output.size()) + std::string(value);
-    };
-    EXPECT_EQ(ExpandVariables("あ$n", values), "あ3é.txt");
+    EXPECT_EQ(ExpandVariables("あ$n", values), "あé.txt");
     g_isShiftJisFont = false;
 }
 
