@@ -12,9 +12,9 @@ constexpr const char* kExactBytesType = "application/x-varno-bytes";
 
 }  // namespace
 
-void SetClipboardBytes(std::string_view bytes, const ClipboardExtras& extras) {
+void SetClipboardBytes(std::string_view bytes, const ClipboardExtras& extras, CodePage page) {
     auto* data = new QMimeData;
-    data->setText(FromBytes(bytes).replace("\r\n", "\n").replace(QChar(0), ' '));
+    data->setText(FromBytes(bytes, page).replace("\r\n", "\n").replace(QChar(0), ' '));
     data->setData(kExactBytesType, QByteArray(bytes.data(), std::ssize(bytes)));
     for (const auto& [type, content] : extras) data->setData(type, content);
     QGuiApplication::clipboard()->setMimeData(data);
@@ -32,11 +32,11 @@ bool ClipboardHasText() {
     return *known;
 }
 
-std::optional<std::string> ClipboardBytes() {
+std::optional<std::string> ClipboardBytes(CodePage page) {
     if (const auto exact = ClipboardExtra(kExactBytesType)) return exact->toStdString();
     if (!ClipboardHasText()) return std::nullopt;
-    return ToBytes(
-        QGuiApplication::clipboard()->text().replace("\r\n", "\n").replace("\n", "\r\n"));
+    return ToBytes(QGuiApplication::clipboard()->text().replace("\r\n", "\n").replace("\n", "\r\n"),
+                   page);
 }
 
 std::optional<QByteArray> ClipboardExtra(const QString& mimeType) {

@@ -10,12 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "base/code_page.h"
+
 // Further data that goes with a copy, by MIME type.
 using ClipboardExtras = std::vector<std::pair<QString, QByteArray>>;
 
-void SetClipboardBytes(std::string_view bytes, const ClipboardExtras& extras = {});
+void SetClipboardBytes(std::string_view bytes, const ClipboardExtras& extras = {},
+                       CodePage page = ActiveCodePage());
 
 bool ClipboardHasText();
-// Text from another program comes in the active code page, with CR LF line ends.
-std::optional<std::string> ClipboardBytes();
+// Text from another program comes in that code page, with CR LF line ends.
+std::optional<std::string> ClipboardBytes(CodePage page = ActiveCodePage());
 std::optional<QByteArray> ClipboardExtra(const QString& mimeType);

@@ -27,6 +27,11 @@ void Document::SetModifiedFlag(bool modified) {
     }
 }
 
+bool Document::IsReadOnlyBeep() const {
+    if (IsReadOnly()) Beep();
+    return IsReadOnly();
+}
+
 void Document::UpdateAllViews(Hint hint, const View* except) {
     for (View* view : std::vector(views_)) {
         if (view != except) view->OnUpdate(hint);

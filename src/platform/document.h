@@ -49,6 +49,8 @@ public:
     bool IsModified() const { return modified_; }
     void SetModifiedFlag(bool modified = true);
     bool IsReadOnly() const { return readOnly_; }
+    // For an edit to ask first: it also beeps when it is.
+    bool IsReadOnlyBeep() const;
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
     // An open document has at least one.

@@ -36,3 +36,9 @@ void DrawArrowLine(QPainter& painter, QPoint start, QPoint tip) {
     const QLine lines[] = {{start, tip}, {tip, left}, {tip, right}};
     painter.drawLines(lines, std::size(lines));
 }
+
+void InvertRect(QPainter& painter, const QRect& rect) {
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.fillRect(rect, Qt::white);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}

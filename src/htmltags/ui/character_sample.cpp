@@ -2,43 +2,16 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <array>
 
 #include "base/units.h"
 #include "htmltags/model/html_mode.h"
+#include "htmltags/ui/decorations.h"
 #include "platform/fonts.h"
 #include "platform/qt_text.h"
 
 namespace {
 
 constexpr Phrase kSampleText{"AaBbYyZz", "Aaあぁアァ亜宇"};
-
-// By `SampleStyle::hatchKind`.
-constexpr std::array kHatchPatterns = {Qt::NoBrush,      Qt::SolidPattern,     Qt::BDiagPattern,
-                                       Qt::CrossPattern, Qt::DiagCrossPattern, Qt::FDiagPattern,
-                                       Qt::HorPattern,   Qt::VerPattern};
-
-struct Underline {
-    Qt::PenStyle pen = Qt::SolidLine;
-    int width = 1;
-    bool doubled = false;
-    bool throughMiddle = false;
-};
-
-// By `SampleStyle::underlineKind`.
-constexpr std::array<Underline, 7> kUnderlines = {{{Qt::NoPen},
-                                                   {},
-                                                   {.width = 2},
-                                                   {Qt::DotLine},
-                                                   {Qt::DashLine},
-                                                   {.doubled = true},
-                                                   {.doubled = true, .throughMiddle = true}}};
-
-// Entry 0 stands in for a mixed value.
-template <class Table>
-auto EntryOf(const Table& table, int index) {
-    return table[index > 0 && index < std::ssize(table) ? static_cast<std::size_t>(index) : 0];
-}
 
 // Characters and lines may move together by at most half their `extent`.
 int SpacingPixels(int index, int tenthMmPerStep, int pixelsPerInch, int extent) {
@@ -119,17 +92,11 @@ QColor CharacterSample::ListedColor(int index) const {
 }
 
 void CharacterSample::PaintHatch(QPainter& painter, const QRect& rect) const {
-    const SampleStyle& style = values_.style;
-    painter.fillRect(
-        rect, QBrush(ListedColor(style.hatchColor), EntryOf(kHatchPatterns, style.hatchKind)));
+    DrawShading(painter, rect, values_.style.hatchKind, ListedColor(values_.style.hatchColor));
 }
 
 void CharacterSample::PaintUnderline(QPainter& painter, const QRect& text) const {
-    const Underline line = EntryOf(kUnderlines, values_.style.underlineKind);
-    painter.setPen(QPen(ListedColor(values_.style.underlineColor), line.width, line.pen));
-    int y = text.top() + text.height() / (line.throughMiddle ? 2 : 1) - g_htmlMode.underlineOffset;
-    painter.drawLine(text.left(), y, text.right(), y);
-    if (!line.doubled) return;
-    y += g_htmlMode.doubleUnderlineGap;
-    painter.drawLine(text.left(), y, text.right(), y);
+    DrawUnderline(painter, text, values_.style.underlineKind,
+                  ListedColor(values_.style.underlineColor),
+                  text.top() + text.height() / 2 - g_htmlMode.underlineOffset);
 }

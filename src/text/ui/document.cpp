@@ -67,11 +67,6 @@ void CQuenzDoc::OnTextChanged(const TextChange& /*change*/) {
     SetModifiedFlag();
 }
 
-bool CQuenzDoc::IsReadOnlyBeep() const {
-    if (IsReadOnly()) Beep();
-    return IsReadOnly();
-}
-
 bool CQuenzDoc::EnsureCapacity(int moreBytes) {
     return Report(model_.EnsureCapacity(moreBytes));
 }

@@ -32,7 +32,6 @@ public:
     FileFormat Format() const override { return format_; }
     void ApplyViewSettings(int foldWidth = 0) override;
 
-    bool IsReadOnlyBeep() const;
     // Whether the text can grow by that many bytes; says so when it cannot.
     bool EnsureCapacity(int moreBytes);
     // False when the edit was refused or the user cancelled; nothing has changed then.

@@ -1,0 +1,81 @@
+// What every window shares in which text is typed: a blinking caret, keys and input-method text as
+// code-page bytes, and mouse drags that go on outside the window.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QTimer>
+#include <optional>
+#include <string_view>
+
+#include "base/code_page.h"
+#include "base/color.h"
+
+class InputWindow : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    explicit InputWindow(QWidget* parent);
+
+    // A hidden caret comes back with the focus, or with `ShowCaret`, which also gives it its
+    // current shape.
+    void HideCaret();
+    void ShowCaret();
+
+protected:
+    enum class CaretLook { Blinking, Hidden };
+
+    // In the viewport. What the input method has not yet committed is shown there, in `font`.
+    struct CaretShape {
+        QRect rect;
+        QFont font;
+    };
+
+    // The first comes before the caret moves, the second after it.
+    void InvalidateCaret();
+    void OnCaretPlaced(CaretLook look);
+    // The last step of painting; the colours are those of the input method's text.
+    void PaintCaret(QPainter& painter, ColorRef text, ColorRef background) const;
+
+    virtual CaretShape GetCaretShape() const = 0;
+    virtual void ScrollToCaret() = 0;
+    // A typed character that it lacks beeps.
+    virtual CodePage TypedCodePage() const { return ActiveCodePage(); }
+    // False for a key without a meaning, whose character then goes to `OnChar`.
+    virtual bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers) = 0;
+    // One whole character: a byte from the blank up, a pair, or one of "\b", "\t" and "\r".
+    virtual void OnChar(std::string_view bytes, Qt::KeyboardModifiers modifiers) = 0;
+    // The left button, at points of the viewport. While the pointer is outside, `OnDragTo` repeats.
+    virtual void OnPress(QPoint point, Qt::KeyboardModifiers modifiers) = 0;
+    virtual void OnDragTo(QPoint point) = 0;
+    // False when it is just another press.
+    virtual bool OnDoubleClick(QPoint /*point*/, Qt::KeyboardModifiers /*modifiers*/) {
+        return false;
+    }
+
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool /*next*/) override { return false; }
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QRect CaretRect() const;
+    void RestartBlinking();
+    void TypeText(const QString& text, Qt::KeyboardModifiers modifiers);
+    void EndDrag();
+
+    CaretLook caretLook_ = CaretLook::Blinking;
+    bool caretHidden_ = false;
+    bool caretLit_ = false;
+    QTimer blinkTimer_;
+    QString composition_;  // what the input method has not yet committed
+    int compositionCursor_ = 0;
+
+    std::optional<QPoint> dragPoint_;
+    QTimer dragTimer_;
+};
