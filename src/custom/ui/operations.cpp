@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::size_t kOperationsMemory = 131'072;
-
 QString RecordPaneText() {
     if (g_operationRecorder.IsRecording())
         return Tr(Str::RecordPane).arg(Tr("Rec", "記録")).arg(g_operationRecorder.Count());
