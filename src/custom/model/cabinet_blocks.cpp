@@ -13,17 +13,17 @@ constexpr Range kNewCabinetKinds{0, static_cast<int>(NewCabinetKind::CopyOfCurre
 constexpr Range kLineNumberModes{0, 1};
 
 // What follows the document type in a Form block; then come two values that older blocks lack.
-constexpr std::array kFormFields = {
-    &CabinetForm::columns,       &CabinetForm::tabWidth,      &CabinetForm::numberTextLines,
-    &CabinetForm::freeCursor,    &CabinetForm::autoIndent,    &CabinetForm::showEnterMark,
-    &CabinetForm::showTabMark,   &CabinetForm::saveBookmarks, &CabinetForm::saveTextMarks,
-    &CabinetForm::wordWrap};
+constexpr std::array kFormFields = {&CabinetForm::columns,         &CabinetForm::tabWidth,
+                                    &CabinetForm::numberTextLines, &CabinetForm::freeCursor,
+                                    &CabinetForm::autoIndent,      &CabinetForm::showEnterMark,
+                                    &CabinetForm::showTabMark,     &CabinetForm::saveBookmarks,
+                                    &CabinetForm::saveTextMarks,   &CabinetForm::wordWrap};
 
-constexpr std::array kColorFields = {
-    &CabinetForm::cKeywordColor, &CabinetForm::cppKeywordColor, &CabinetForm::enterMarkColor,
-    &CabinetForm::bookmarkColor, &CabinetForm::tabMarkColor,    &CabinetForm::keywordColor,
-    &CabinetForm::textMarkColor, &CabinetForm::commentColor,    &CabinetForm::textColor,
-    &CabinetForm::backgroundColor};
+constexpr std::array kColorFields = {&CabinetForm::cKeywordColor,  &CabinetForm::cppKeywordColor,
+                                     &CabinetForm::enterMarkColor, &CabinetForm::bookmarkColor,
+                                     &CabinetForm::tabMarkColor,   &CabinetForm::keywordColor,
+                                     &CabinetForm::textMarkColor,  &CabinetForm::commentColor,
+                                     &CabinetForm::textColor,      &CabinetForm::backgroundColor};
 
 }  // namespace
 
@@ -95,7 +95,8 @@ std::string WithCabinetExtension(const std::string& name) {
     constexpr std::size_t kLongestExtension = 5;
     const std::string file = GetFileNameWithExt(name);
     const std::size_t dot = file.rfind('.');
-    return dot != std::string::npos && file.size() - dot <= kLongestExtension ? name : name + ".cab";
+    return dot != std::string::npos && file.size() - dot <= kLongestExtension ? name
+                                                                              : name + ".cab";
 }
 
 bool LayoutDiffers(const CabinetSettings& a, const CabinetSettings& b) {

@@ -32,7 +32,8 @@ CFormPage::CFormPage(CabinetForm& form)
     layout.Number(Tr("&Tab Stops:", "タブ幅(&T):"), form.tabWidth, kTabWidthRange);
     layout.Millimetres(Tr("&Line Spaces:", "行間(&L):"), form.lineSpacing, kSpacingRange, 1);
     layout.Millimetres(Tr("C&olumn Spaces:", "文字間(&O):"), form.charSpacing, kSpacingRange, 1);
-    columns[0].Group(Tr("Line Number", "行番号"))
+    columns[0]
+        .Group(Tr("Line Number", "行番号"))
         .Radios({Tr("&As Screen", "表示行(&V)"), Tr("As &Enter Mark", "改行単位(&N)")},
                 form.numberTextLines);
 

@@ -124,12 +124,14 @@ void AddMousePage(PropertySheet& sheet, std::vector<Cmd>& popupCommands) {
             .offered = JoinCommands({AssignableMenuCommands(), {kPopupSeparator}}),
             .initial = GetDefaultPopupCommands(),
             .limit = kMaxPopupCommands,
-            .describeListed = [](Cmd id, QListWidgetItem& item) {
-                item.setText(id == kPopupSeparator ? kSeparatorLine : NameOf(id));
-            },
-            .describeOffered = [](Cmd id, QListWidgetItem& item) {
-                item.setText(id == kPopupSeparator ? Tr(Str::SeparatorEntry) : NameOf(id));
-            },
+            .describeListed =
+                [](Cmd id, QListWidgetItem& item) {
+                    item.setText(id == kPopupSeparator ? kSeparatorLine : NameOf(id));
+                },
+            .describeOffered =
+                [](Cmd id, QListWidgetItem& item) {
+                    item.setText(id == kPopupSeparator ? Tr(Str::SeparatorEntry) : NameOf(id));
+                },
         },
         popupCommands);
 }

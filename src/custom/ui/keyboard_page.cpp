@@ -50,8 +50,9 @@ CKeyboardPage::CKeyboardPage(CKeyAssignTable& table, std::function<void()> onLis
       table_(table) {
     Form form = Fields();
     QButtonGroup* kinds = form.Group(Tr("Type", "種類"))
-        .Radios({Tr("&Menu", "メニュー(&M)"), Tr("&Operation", "操作(&O)"), Tr("O&thers", "その他(&T)")},
-                kindIndex_, Qt::Horizontal);
+                              .Radios({Tr("&Menu", "メニュー(&M)"), Tr("&Operation", "操作(&O)"),
+                                       Tr("O&thers", "その他(&T)")},
+                                      kindIndex_, Qt::Horizontal);
     auto* buttons = new ButtonColumn;
     buttons->Add(kDeleteButton, [this] { OnDelete(); });
     buttons->Add({"&List", "一覧(&I)"}, std::move(onList));

@@ -19,8 +19,10 @@ public:
     };
 
     // The list box is the caller's to lay out. It is empty until `Edit`.
-    ListEditor(QWidget* parent, Page page) : list_(new QListWidget(parent)), page_(std::move(page)) {
-        QObject::connect(list_, &QListWidget::itemSelectionChanged, list_, [this] { OnSelected(); });
+    ListEditor(QWidget* parent, Page page)
+        : list_(new QListWidget(parent)), page_(std::move(page)) {
+        QObject::connect(list_, &QListWidget::itemSelectionChanged, list_,
+                         [this] { OnSelected(); });
     }
     ~ListEditor() { list_->blockSignals(true); }
     ListEditor(const ListEditor&) = delete;

@@ -80,11 +80,13 @@ CUserToolPage::CUserToolPage(std::vector<UserToolEntry>& tools)
     buttons->Add(kMoveDownButton, [this] { editor_.MoveDown(); });
     newMenu_->addAction(Tr("&Command...", "コマンド(&C)..."), this, &CUserToolPage::OnNewCommand);
     newMenu_->addAction(Tr("&Operation...", "操作(&O)..."), this, &CUserToolPage::OnNewOperation);
-    newMenu_->addAction(Tr("&Separator", "セパレータ(&S)"), this,
-                    [this] { editor_.Append(NewTool(ToolKind::Separator, kSeparatorLine, "")); });
+    newMenu_->addAction(Tr("&Separator", "セパレータ(&S)"), this, [this] {
+        editor_.Append(NewTool(ToolKind::Separator, kSeparatorLine, ""));
+    });
 
     Form form = Fields();
-    form.Add(SideBySide({Captioned(Tr("&Tool Menu:", "ツールメニュー(&T):"), editor_.List()), buttons}));
+    form.Add(
+        SideBySide({Captioned(Tr("&Tool Menu:", "ツールメニュー(&T):"), editor_.List()), buttons}));
     form.Add(Tr("&Menu Title:", "メニュー名(&M):"), title_);
     for (std::size_t i = 0; i < texts_.size(); ++i) {
         texts_[i] = new ByteLineEdit(kMaxPath, FieldBytes::Path);
@@ -118,7 +120,8 @@ bool CUserToolPage::SaveProgram(UserToolEntry& tool) {
 
     UserToolEntry entered = tool;
     for (std::size_t i = 0; i < texts_.size(); ++i) entered.*kTexts[i].value = texts_[i]->Value();
-    for (std::size_t i = 0; i < flags_.size(); ++i) entered.*kFlags[i].value = flags_[i]->isChecked();
+    for (std::size_t i = 0; i < flags_.size(); ++i)
+        entered.*kFlags[i].value = flags_[i]->isChecked();
     if (entered.internalCommand == 0 && !FileExists(entered.command)) {
         Beep();
         ShowMessage(Str::FileDoesNotExist);
@@ -129,7 +132,8 @@ bool CUserToolPage::SaveProgram(UserToolEntry& tool) {
 }
 
 void CUserToolPage::ShowEntry() {
-    const UserToolEntry tool = editor_.Shown() ? *editor_.Shown() : NewTool(ToolKind::Separator, "", "");
+    const UserToolEntry tool =
+        editor_.Shown() ? *editor_.Shown() : NewTool(ToolKind::Separator, "", "");
     const bool titled = tool.kind != ToolKind::Separator;
     const bool program = titled && tool.kind != ToolKind::Operation;
     title_->SetValue(tool.title);

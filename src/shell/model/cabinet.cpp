@@ -74,7 +74,8 @@ std::optional<Message> CCabinet::Create(const std::string& path, NewCabinetKind 
 std::string CCabinet::GetFilterString(DocumentType type) const {
     std::string text;
     for (const FileFilter& filter : live.filters.at(static_cast<std::size_t>(type))) {
-        text += filter.name + '|' + filter.pattern + '|';
+        // An empty name would end the list.
+        text += (filter.name.empty() ? filter.pattern : filter.name) + '|' + filter.pattern + '|';
     }
     return text + '|';
 }

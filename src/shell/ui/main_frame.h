@@ -64,8 +64,25 @@ public:
     // Printing: text/ui.
 
     // Operations: custom/ui.
+    void OnRecordOperations();
+    void OnPlayOperations();
+    void OnSaveOperations();
+    void OnLoadOperations();
 
     // Cabinet commands, sheets and the file list: custom/ui.
+    void OnChangeCabinet();
+    void OnNewCabinet();
+    void OnCabinetForm();
+    void OnCabinetColors();
+    void OnCabinetFonts();
+    void OnCabinetSheet();
+    void OnCommonSettings();
+    void OnEditOptionsReplay();
+    void OnCustomize();
+    void OnFileList();
+    // Brings the live settings into the cabinet's file.
+    void CommitCabinetSettings();
+    void UpdateAllTextDocs();
 
     // Tag menu and tag toolbars: htmltags/ui.
 
@@ -88,6 +105,10 @@ private:
     CMainToolBar* toolBar_ = nullptr;
     CTabBar* tabBar_ = nullptr;
     WindowMarks* windowMarks_ = nullptr;
+    // The pages on which the sheets open.
+    int cabinetPage_ = 0;
+    int commonSettingsPage_ = 0;
+    int customizePage_ = 0;
 };
 
 // The one main frame.

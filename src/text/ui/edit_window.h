@@ -71,6 +71,7 @@ public:
     // Searching: text/ui.
 
     // Playback: custom/ui.
+    void PlayOperation(const OperationRecord& record);
 
     // Tag commands: htmltags/ui.
 
