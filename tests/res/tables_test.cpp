@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "base/files.h"
+#include "base/paths.h"
 #include "res/commands.h"
 #include "res/menus.h"
 
@@ -63,6 +65,19 @@ TEST(Commands, EveryRowIsFoundAndSpeaksBothLanguages) {
     }
     EXPECT_EQ(FindCommandInfo(Cmd::None), nullptr);
     EXPECT_EQ(FindCommandInfo(Cmd{65000}), nullptr);
+}
+
+TEST(Commands, EachButtonHasAPictureOfItsOwnAndAToolTip) {
+    const std::string folder = DirectoryOf(__FILE__) + "/../../res/icons/";
+    std::set<std::string> pictures;
+    for (const CommandInfo& row : AllCommands()) {
+        if (row.icon == nullptr) continue;
+        const FileContent picture = ReadFile(folder + row.icon + ".svg", 65'536);
+        EXPECT_FALSE(picture.error) << row.icon;
+        EXPECT_THAT(row.prompt.english, testing::HasSubstr("\n"));
+        pictures.insert(picture.bytes);
+    }
+    EXPECT_EQ(pictures.size(), 59U + 37U);  // the main toolbar's commands and the tag commands
 }
 
 TEST(Commands, RangesAreNumberedFromOne) {

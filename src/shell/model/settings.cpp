@@ -92,6 +92,7 @@ const Setting kSettings[] = {
     {"CloseUntitledWithoutPrompt", g_closeUntitledWithoutPrompt},
     {"FullPathFileList", g_fullPathFileList},
     {"PathItemLength", g_pathItemLength, Range{10, 256}},
+    {"PreviewPages", g_previewPages, Range{1, 2}, Written::No},
 };
 
 // A comma may follow the last number. Nothing when an entry does not start with a number.

@@ -31,6 +31,7 @@ inline int g_crlfEqualSjis = 0;  // a file without JIS escape sequences is Shift
 inline int g_closeUntitledWithoutPrompt = 0;
 inline int g_fullPathFileList = 1;
 inline int g_pathItemLength = 65;  // the file list's column, in characters
+inline int g_previewPages = 1;     // side by side in the print preview
 
 // Bars.
 inline int g_displayToolBar = 1;

@@ -1,0 +1,173 @@
+#include "platform/printing.h"
+
+#include <QCoreApplication>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "base/files.h"
+#include "base/paths.h"
+#include "platform/document.h"
+#include "platform/messages.h"
+#include "platform/print_setup_dialog.h"
+#include "platform/qt_text.h"
+#include "res/strings_print.h"
+
+namespace {
+
+std::unique_ptr<QPrinter> g_printer;
+
+QPrinter& Printer() {
+    if (!g_printer) {
+        g_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // A printer must not outlive the application, whose plug-in serves it.
+        qAddPostRoutine([] { g_printer.reset(); });
+    }
+    return *g_printer;
+}
+
+// Beside the document and named after it; `number` tells further files apart.
+std::string PdfPath(const Document& document, int number = 1) {
+    const std::string path =
+        document.Path().empty() ? FullPath(ToPath(document.Title())) : document.Path();
+    const std::string suffix = number == 1 ? ".pdf" : "-" + std::to_string(number) + ".pdf";
+    return JoinPath(DirectoryOf(path), FileStem(path) + suffix);
+}
+
+// The printer, without what was chosen for the last job alone.
+QPrinter& PrinterFor(const Document& document) {
+    QPrinter& printer = Printer();
+    printer.setDocName(document.Title());
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setPageRanges({});
+    printer.setPageOrder(QPrinter::FirstPageFirst);
+    printer.setCopyCount(1);
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        printer.setOutputFileName(FromPath(PdfPath(document)));
+    }
+    return printer;
+}
+
+bool IsPreviewing(const QPrinter& printer) {
+    return printer.paintEngine()->type() == QPaintEngine::Picture;
+}
+
+std::vector<int> ChosenPages(const QPrinter& printer, int pageCount) {
+    const bool all = IsPreviewing(printer) || printer.printRange() != QPrinter::PageRange;
+    std::vector<int> pages;
+    for (int page = 0; page < std::max(pageCount, 1); ++page) {
+        if (all || printer.pageRanges().contains(page + 1)) pages.push_back(page);
+    }
+    if (!IsPreviewing(printer) && printer.pageOrder() == QPrinter::LastPageFirst) {
+        std::ranges::reverse(pages);
+    }
+    return pages;
+}
+
+bool DrawPages(QPrinter& printer, PrintJob& job, int pageCount) {
+    const WaitCursor waitCursor;
+    const std::vector<int> pages = ChosenPages(printer, pageCount);
+    QPainter painter;
+    if (pages.empty() || !painter.begin(&printer)) return false;
+    for (const int page : pages) {
+        if (page != pages.front() && !printer.newPage()) return false;
+        painter.save();
+        job.PrintPage(painter, page);
+        painter.restore();
+    }
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+// The printer would write over the chosen file bit by bit, so it is given a scratch file.
+bool DrawPagesToFile(QPrinter& printer, PrintJob& job, int pageCount) {
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) return false;
+    const QString target = printer.outputFileName();
+    const QString draft = scratch.filePath("pages.pdf");
+    printer.setOutputFileName(draft);
+    const bool drawn = DrawPages(printer, job, pageCount);
+    printer.setOutputFileName(target);
+
+    const FileContent pdf = ReadFile(ToPath(draft), std::numeric_limits<int>::max());
+    // The printer does not notice a full disk; the missing end mark tells.
+    const bool complete = drawn && !pdf.error && pdf.bytes.ends_with("%%EOF\n");
+    return complete && !ReplaceFile(ToPath(target), pdf.bytes);
+}
+
+void Run(QPrinter& printer, PrintJob& job) {
+    const std::optional<int> pageCount = job.Paginate(printer);
+    if (!pageCount) {
+        // A preview that is given no page would go on showing those of the last paper.
+        if (IsPreviewing(printer)) QPainter blankPage(&printer);
+        return;
+    }
+    const bool toFile = !IsPreviewing(printer) && !printer.outputFileName().isEmpty();
+    if (!(toFile ? DrawPagesToFile : DrawPages)(printer, job, *pageCount)) {
+        ShowMessage(Str::FailedToPrint);
+    }
+}
+
+}  // namespace
+
+void ShowPrintSetup() {
+    PrintSetupDialog(Printer()).Run();
+}
+
+std::optional<PrintScope> ShowPrintDialog(const Document& document, PrintOffer offer) {
+    QPrinter& printer = PrinterFor(document);
+    if (offer.selection) printer.setPrintRange(QPrinter::Selection);
+
+    QPrintDialog dialog(&printer, DialogOwner());
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, offer.selection);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, offer.pageCount > 0);
+    if (offer.pageCount > 0) dialog.setMinMax(1, offer.pageCount);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return printer.printRange() == QPrinter::Selection ? PrintScope::Selection
+                                                       : PrintScope::Document;
+}
+
+void UseDefaultPrinter(const Document& document) {
+    QPrinter& printer = PrinterFor(document);
+    if (printer.outputFormat() != QPrinter::PdfFormat) return;
+    int number = 1;
+    while (FileExists(PdfPath(document, number))) ++number;
+    printer.setOutputFileName(FromPath(PdfPath(document, number)));
+}
+
+void Print(PrintJob& job) {
+    Run(Printer(), job);
+}
+
+void ShowPrintPreview(const Document& document, PrintJob& job, int pagesShown) {
+    QPrinter& printer = PrinterFor(document);
+    if (!job.Paginate(printer)) return;
+
+    QWidget* owner = DialogOwner();
+    QPrintPreviewDialog dialog(&printer, owner);
+    if (owner != nullptr) dialog.resize(owner->size() * 0.9);
+    if (auto* pages = dialog.findChild<QPrintPreviewWidget*>(); pages && pagesShown > 1) {
+        pages->setFacingPagesViewMode();
+    }
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                     [&job](QPrinter* target) { Run(*target, job); });
+    dialog.exec();
+}
+
+void DrawPageBanner(QPainter& painter, const QRect& area, PageEdge edge, const QFont& font,
+                    Qt::Alignment alignment, const QString& text) {
+    if (area.isEmpty()) return;
+    painter.setFont(font);
+    const int textHeight = painter.fontMetrics().height();
+    QRect band = area;
+    band.setHeight(textHeight + textHeight / 4);
+    if (edge == PageEdge::Bottom) band.moveBottom(area.bottom());
+    painter.drawText(band, alignment.toInt() | Qt::AlignVCenter | Qt::TextSingleLine, text);
+}
