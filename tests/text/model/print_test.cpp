@@ -67,10 +67,14 @@ TEST(PrintLayout, FitsCellsBetweenTheMargins) {
 TEST(PrintLayout, RefusesValuesThatLeaveNoRoom) {
     using Layout = CPrintLayout;
     const std::pair<int Layout::*, int> cases[] = {
-        {&Layout::leftMargin, 1783},           {&Layout::rightMargin, kAnyValue.max},
-        {&Layout::topMargin, 2661},            {&Layout::bottomMargin, kAnyValue.min},
-        {&Layout::columnSpacing, -21},         {&Layout::lineSpacing, -40},
-        {&Layout::columnSpacing, kAnyValue.max}, {&Layout::lineSpacing, kAnyValue.max},
+        {&Layout::leftMargin, 1783},
+        {&Layout::rightMargin, kAnyValue.max},
+        {&Layout::topMargin, 2661},
+        {&Layout::bottomMargin, kAnyValue.min},
+        {&Layout::columnSpacing, -21},
+        {&Layout::lineSpacing, -40},
+        {&Layout::columnSpacing, kAnyValue.max},
+        {&Layout::lineSpacing, kAnyValue.max},
     };
     for (const auto& [field, value] : cases) {
         CPrintLayout layout;
@@ -81,8 +85,9 @@ TEST(PrintLayout, RefusesValuesThatLeaveNoRoom) {
 
 TEST(HeaderCodes, OnlyTheFirstOfEachIsReplaced) {
     const std::pair<std::u16string, std::u16string> cases[] = {
-        {u"&p of &P", u"3 of &P"}, {u"&P", u"3"},       {u"&P &p &p", u"&P 3 &p"},
-        {u"&f &D", u"r&d.txt today"}, {u"&x &&p &", u"&x &3 &"},
+        {u"&p of &P", u"3 of &P"}, {u"&P", u"3"},
+        {u"&P &p &p", u"&P 3 &p"}, {u"&f &D", u"r&d.txt today"},
+        {u"&x &&p &", u"&x &3 &"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(ReplaceHeaderCodes(text, {{'p', u"3"}, {'f', u"r&d.txt"}, {'d', u"today"}}),
@@ -145,7 +150,8 @@ private:
 TEST_F(Paginating, WrapsAtThePrintedWidthAndNumbersARowOncePerPage) {
     const auto pages = Paginate("a\tb\x01\r\n0123456789ABCDE\r\n" + Sjis("xあいう"), 6, 4);
     ASSERT_EQ(pages->PageCount(), 2);
-    EXPECT_THAT(Lines(*pages, 0), ElementsAre("00001 |a   b ", "00002 |012345", "|6789AB", "00003 |CDE"));
+    EXPECT_THAT(Lines(*pages, 0),
+                ElementsAre("00001 |a   b ", "00002 |012345", "|6789AB", "00003 |CDE"));
     EXPECT_THAT(Lines(*pages, 1), ElementsAre(Sjis("00004 |xあい"), Sjis("|う")));
     EXPECT_THAT(Lines(*pages, 0, {.first = 99'999, .countTextLines = true}),
                 ElementsAre("99999 |a   b ", "100000|012345", "|6789AB", "|CDE"));
