@@ -5,7 +5,6 @@
 #include <string>
 
 #include "base/files.h"
-#include "base/paths.h"
 #include "res/commands.h"
 #include "res/menus.h"
 
@@ -68,7 +67,7 @@ TEST(Commands, EveryRowIsFoundAndSpeaksBothLanguages) {
 }
 
 TEST(Commands, EachButtonHasAPictureOfItsOwnAndAToolTip) {
-    const std::string folder = DirectoryOf(__FILE__) + "/../../res/icons/";
+    const std::string folder = ICON_FOLDER;
     std::set<std::string> pictures;
     for (const CommandInfo& row : AllCommands()) {
         if (row.icon == nullptr) continue;
