@@ -21,6 +21,18 @@ Workspace::Workspace(QWidget* parent) : QMdiArea(parent) {
             [this](QWidget*, QWidget* focus) { OnFocusChanged(focus); });
 }
 
+DocTemplate& Workspace::AddTemplate(DocTemplate::Kind kind) {
+    return templates_.emplace_back(*this, std::move(kind));
+}
+
+std::vector<std::shared_ptr<Document>> Workspace::Documents() const {
+    std::vector<std::shared_ptr<Document>> all;
+    for (const DocTemplate& owner : templates_) {
+        std::ranges::copy(owner.Documents(), std::back_inserter(all));
+    }
+    return all;
+}
+
 ChildFrame* Workspace::ActiveFrame() const {
     return activeView_ != nullptr ? &activeView_->Frame() : nullptr;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMdiArea>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ class Workspace : public QMdiArea {
 
 public:
     explicit Workspace(QWidget* parent);
+
+    DocTemplate& AddTemplate(DocTemplate::Kind kind);
+    // Those of every template.
+    std::vector<std::shared_ptr<Document>> Documents() const;
 
     // Both stay what they are while the focus is in a dialog or in another program.
     View* ActiveView() const { return activeView_; }
@@ -46,6 +51,7 @@ private:
     void OnFocusChanged(QWidget* focus);
     void SetActiveView(View* view);
 
+    std::list<DocTemplate> templates_;
     View* activeView_ = nullptr;
     bool holdNewFrames_ = false;
     bool removing_ = false;

@@ -109,18 +109,15 @@ void CCabinetFileView::OpenSelected() {
 }  // namespace
 
 void InstallFileList() {
-    static std::optional<DocTemplate> fileListTemplate;
-    g_fileListTemplate = &fileListTemplate.emplace(
-        MainFrame().GetWorkspace(),
-        DocTemplate::Kind{
-            .createDocument =
-                [](DocTemplate& owner, const OpenRequest&) {
-                    return std::make_shared<CCabinetFileDoc>(owner);
-                },
-            .createView = [](Document& document) { return new CCabinetFileView(document); },
-            .splittable = false,
-            .alwaysMaximized = true,
-        });
+    g_fileListTemplate = &MainFrame().GetWorkspace().AddTemplate(DocTemplate::Kind{
+        .createDocument =
+            [](DocTemplate& owner, const OpenRequest&) {
+                return std::make_shared<CCabinetFileDoc>(owner);
+            },
+        .createView = [](Document& document) { return new CCabinetFileView(document); },
+        .splittable = false,
+        .alwaysMaximized = true,
+    });
     CCabinetFileView::Commands().Bind(
         Cmd::NewWindow, [](CCabinetFileView&) {}, [](CCabinetFileView&) { return false; });
 }

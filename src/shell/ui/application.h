@@ -1,11 +1,17 @@
 // The application object: the way documents come into the program.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/commands.h"
 #include "platform/document.h"
+#include "shell/model/file_kind.h"
+#include "shell/model/recent_files.h"
+
+class CMainFrame;
 
 // Set once at start-up by the folders that own the documents.
 inline DocTemplate* g_textTemplate = nullptr;
@@ -19,7 +25,21 @@ struct SaveChoice {
 
 class CQuenzApp : public CommandTarget {
 public:
+    CQuenzApp();
+    ~CQuenzApp() override;
+
     static CommandMap<CQuenzApp>& Commands();
+
+    // Start-up and exit wire all the folders together, so they are defined in app/. `arguments` are
+    // those after the program's name.
+    void InitInstance(const std::string& executablePath, const std::vector<std::string>& arguments);
+    void ExitInstance();
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnOpenRecentFile(int index);
+    void OpenInFrequentDir(int index);
+    const RecentFiles& Recent() const { return recentFiles_; }
 
     // Opens the file, or activates its document when it is open. Null on failure, which was
     // reported.
@@ -34,6 +54,19 @@ public:
 
 protected:
     const CommandTable& Bindings() const override { return Commands(); }
+
+private:
+    void CreateMainFrame();
+    void ReplayFileOpen();
+    void OpenAs(const std::string& path, FileKind kind, TextCode code, bool readOnly);
+    void ShowRecentFiles();
+
+    std::unique_ptr<CMainFrame> frame_;
+    RecentFiles recentFiles_;
+    bool saveInCurrentDirectory_ = false;  // Save As proposes the name, but not the folder
 };
 
 CQuenzApp& App();
+
+// New, Open, the recent files, the frequently used directories and About.
+void BindApplicationCommands();

@@ -1,5 +1,5 @@
 // Start-up of the shell's own features.
 #pragma once
 
-// Binds the commands of the find box, the window marks and the Tool menu.
+// Binds the commands of the application and the frame.
 void InstallShell();

@@ -44,6 +44,10 @@ public:
 
     // Saves the current cabinet, closes its documents and loads the one at `path`.
     void SwitchCabinet(const std::string& path);
+    // Offers to save each modified document. False when the user cancels or a save fails.
+    bool SaveAllModified();
+    void OnCloseAll();
+    void OnSaveAll();
 
     // Toolbar, tab bar, keys and tools: shell/ui.
     CMainToolBar& ToolBar() const { return *toolBar_; }
@@ -91,13 +95,23 @@ public:
 signals:
     // The user is closing the window; the settings and the cabinet are about to be written.
     void Closing();
+    // The window and all documents have closed, and the program is to end.
+    void Closed();
+    // Another cabinet has become the current one.
+    void CabinetSwitched();
 
 protected:
     const CommandTable& Bindings() const override { return Commands(); }
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // The constructor's last step; the settings, the data file and the key file have been read.
     void CreateBars();
+    void AddAccelerators();
+    void OnActiveViewChanged();
+    void UpdateModePanes();
 
     Workspace* workspace_;
     CMainStatusBar* statusBar_;
@@ -113,3 +127,6 @@ private:
 
 // The one main frame.
 CMainFrame& MainFrame();
+
+// Close All, Save All, Exit, and the commands of the Window and Help menus.
+void BindFrameCommands();

@@ -22,6 +22,8 @@ public:
     CommandAction* FindCommand(MenuSet set, Cmd id) const;
     // `CommandMenu::FillRange`, in every set.
     void FillRange(CommandRange range, const QStringList& labels);
+    // The popups that list the open windows at their end.
+    std::vector<CommandMenu*> WindowMenus() const;
 
 private:
     void Rebuild();

@@ -4,7 +4,7 @@
 #include <QStatusBar>
 #include <array>
 
-class QLabel;
+class StatusPane;
 
 enum class Pane { Message, Line, Column, ColumnLow, Code, LineEnd, Overwrite, ReadOnly, Recorder };
 
@@ -29,7 +29,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::array<QLabel*, 9> panes_{};
+    StatusPane& PaneAt(Pane pane) const;
+
+    std::array<StatusPane*, 8> panes_{};  // all but the message
     QString progressLabel_;
     int progressBlocks_ = 0;
 };

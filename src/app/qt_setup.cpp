@@ -1,0 +1,30 @@
+#include "app/qt_setup.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <clocale>
+
+#include "platform/command_widgets.h"
+#include "platform/fonts.h"
+
+void SetUpQt() {
+    // Qt has just taken the user's locale; dates in templates and numbers in files do not follow
+    // it.
+    std::setlocale(LC_TIME, "C");
+    std::setlocale(LC_NUMERIC, "C");
+
+    QApplication::setApplicationVersion(VARNO_VERSION);
+    QApplication::setDesktopFileName("varno");
+    QApplication::setWindowIcon(NamedIcon("varno"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (g_englishMode) return;
+
+    auto* translator = new QTranslator(qApp);
+    if (translator->load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    }
+    QFont font = QApplication::font();
+    font.setFamily(CreateTableFont(TableFace::PGothic, 1).family());
+    QApplication::setFont(font);
+}

@@ -1,0 +1,76 @@
+// The order in which the program comes up and goes down.
+#include "base/files.h"
+#include "base/paths.h"
+#include "htmltags/model/html_mode.h"
+#include "platform/messages.h"
+#include "platform/workspace.h"
+#include "shell/model/command_line.h"
+#include "shell/model/key_assign_table.h"
+#include "shell/model/profile.h"
+#include "shell/model/settings.h"
+#include "shell/ui/application.h"
+#include "shell/ui/cabinet_documents.h"
+#include "shell/ui/install.h"
+#include "shell/ui/main_frame.h"
+#include "shell/ui/program_data.h"
+#include "text/model/extract_settings.h"
+#include "text/model/find_context.h"
+#include "text/model/free_conversion.h"
+
+namespace {
+
+void ReadOwnFiles(const std::string& executablePath) {
+    SetProgramPaths(executablePath);
+    g_profile.Load(g_profilePath);
+    if (!LoadSettings()) Beep();
+    g_htmlMode.LoadSettings();
+
+    g_programDataFile.Register(DataSlot::SearchContext, g_findContext);
+    g_programDataFile.Register(DataSlot::ExtractLines, g_extractSettings);
+    g_programDataFile.Register(DataSlot::FreeConversion, g_freeConversion);
+    if (const auto failure = g_programDataFile.Load(g_programDataFilePath)) ShowMessage(*failure);
+    if (const auto failure = g_keyAssignTable.Load()) ShowMessage(*failure);
+}
+
+void InstallFeatures() {
+    InstallShell();
+}
+
+void OpenFirstDocuments(const CommandLine& commandLine) {
+    if (!commandLine.cabinet.empty() && FullPath(commandLine.cabinet).size() < kMaxPath) {
+        g_cabinetPath = FullPath(commandLine.cabinet);
+    }
+    MainFrame().UpdateTitle();
+    LoadCabinet(g_initialCabinetMode ? Documents::Leave : Documents::Reopen);
+
+    Workspace& workspace = MainFrame().GetWorkspace();
+    if (!commandLine.file.empty()) {
+        const Document* document = App().OpenDocumentFile(commandLine.file);
+        workspace.MaximizeActiveFrame();
+        if (document != nullptr && commandLine.line > 0) {
+            static_cast<TextView*>(document->Views().front())
+                ->GotoLine(commandLine.line - 1, std::max(commandLine.column, 1) - 1);
+        }
+    }
+    if (workspace.Documents().empty() && !g_invokeWithoutUntitled) App().NewTextDocument();
+}
+
+}  // namespace
+
+void CQuenzApp::InitInstance(const std::string& executablePath,
+                             const std::vector<std::string>& arguments) {
+    ReadOwnFiles(executablePath);
+    CreateMainFrame();
+    InstallFeatures();
+    frame_->ShowWithSavedPlacement();
+    if (g_textTemplate != nullptr) OpenFirstDocuments(ParseCommandLine(arguments));
+}
+
+void CQuenzApp::ExitInstance() {
+    SaveSettings();
+    g_htmlMode.SaveSettings();
+    recentFiles_.Save();
+    g_profile.Save();
+    SaveProgramData();
+    RemoveFile(g_tempFilePath);
+}
