@@ -16,6 +16,7 @@
 #include "text/model/extract_settings.h"
 #include "text/model/find_context.h"
 #include "text/model/free_conversion.h"
+#include "text/model/print_layout.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void ReadOwnFiles(const std::string& executablePath) {
     if (!LoadSettings()) Beep();
     g_htmlMode.LoadSettings();
 
+    g_programDataFile.Register(DataSlot::PrintLayout, g_printLayout);
     g_programDataFile.Register(DataSlot::SearchContext, g_findContext);
     g_programDataFile.Register(DataSlot::ExtractLines, g_extractSettings);
     g_programDataFile.Register(DataSlot::FreeConversion, g_freeConversion);

@@ -88,13 +88,14 @@ bool CQuenzDoc::Apply(std::span<const Edit> edits) {
 
 bool CQuenzDoc::AppendOutput(std::string_view bytes, Caret caret) {
     const bool done = Report(model_.Append(bytes));
-    if (!done || bytes.empty() || caret == Caret::Stay) return done;
+    const bool hasRoom = done && model_.Rows().RowCount() < g_maxLines;
+    if (!done || bytes.empty() || caret == Caret::Stay) return hasRoom;
     for (View* view : Views()) {
         if (CQuenzEV* window = static_cast<CQuenzView*>(view)->EditWindow()) {
             window->MoveCaretTo(model_.Length());
         }
     }
-    return true;
+    return hasRoom;
 }
 
 bool CQuenzDoc::Report(EditResult result) {
