@@ -7,7 +7,9 @@
 #include "res/strings_edit_window.h"
 
 Offset TextChange::Follow(Offset old) const {
-    if (parts.empty()) return old <= pos ? old : std::max(old - removed, pos) + inserted;
+    if (old <= pos) return old;
+    if (old >= pos + removed) return old - removed + inserted;
+    if (parts.empty()) return std::min(old, pos + inserted);
     int shift = 0;
     for (const Edit& part : parts) {
         if (old <= part.range.begin) break;
@@ -78,8 +80,7 @@ EditResult TextModel::Replace(TextRange range, std::string_view bytes, UndoStyle
     }
     if (CanRedo()) redo_.Clear();
 
-    Delete(range);
-    Insert(range.begin, copy);
+    Change(range, copy);
     return EditResult::Done;
 }
 
@@ -110,7 +111,12 @@ EditResult TextModel::ReplaceEach(std::span<const Edit> edits) {
     redo_.Clear();
 
     const TextRange span{edits.front().range.begin, edits.back().range.end};
-    FollowChange(span.begin, span.Length(), span.Length() + growth, edits);
+    TextChange change{.pos = span.begin,
+                      .removed = span.Length(),
+                      .inserted = span.Length() + growth,
+                      .parts = edits};
+    FollowStep(change, change.removed, change.inserted);
+    Announce(change);
     return EditResult::Done;
 }
 
@@ -126,7 +132,7 @@ void TextModel::RecordUndo(TextRange range, int inserted, UndoStyle style) {
 EditResult TextModel::Append(std::string_view bytes) {
     if (std::ssize(bytes) > kMaxTextLength) return EditResult::OverMaximum;
     const EditResult room = EnsureCapacity(static_cast<int>(bytes.size()));
-    if (room == EditResult::Done) Insert(Length(), bytes);
+    if (room == EditResult::Done && !bytes.empty()) Change({Length(), Length()}, bytes);
     return room;
 }
 
@@ -155,39 +161,41 @@ std::optional<Offset> TextModel::TakeStep(CUndoBuffer& from, CUndoBuffer& to) {
     } else {
         to.Push({record.pos, text_.CopyOut(range), length});
     }
-    Delete(range);
-    Insert(record.pos, record.removed);
+    Change(range, record.removed);
     return record.pos + length;
 }
 
-void TextModel::Insert(Offset pos, std::string_view bytes) {
-    if (bytes.empty()) return;
-    marks_.FollowInsertion(pos, bytes);
-    text_.Insert(pos, bytes);
-    FollowChange(pos, 0, static_cast<int>(bytes.size()));
+void TextModel::Change(TextRange range, std::string_view bytes) {
+    TextChange change{range.begin, range.Length(), static_cast<int>(bytes.size())};
+    if (change.removed > 0) {
+        marks_.FollowDeletion(range, rows_);
+        text_.Delete(range);
+        FollowStep(change, change.removed, 0);
+    }
+    if (change.inserted > 0) {
+        marks_.FollowInsertion(change.pos, bytes);
+        text_.Insert(change.pos, bytes);
+        FollowStep(change, 0, change.inserted);
+    }
+    Announce(change);
 }
 
-void TextModel::Delete(TextRange range) {
-    if (range.IsEmpty()) return;
-    marks_.FollowDeletion(range, rows_);
-    text_.Delete(range);
-    FollowChange(range.begin, range.Length(), 0);
-}
-
-void TextModel::FollowChange(Offset pos, int removed, int inserted, std::span<const Edit> parts) {
-    TextChange change{.pos = pos, .removed = removed, .inserted = inserted, .parts = parts};
+void TextModel::Announce(TextChange change) {
     if (kind_ == Kind::Text) {
-        change.addedRows = rows_.RebuildRows(pos, removed, inserted);
-        const bool recoloured = comments_.Follow(pos, removed, inserted);
         // Keywords, text marks and "//" reach over wrapped rows, but never over a line end.
-        change.firstRow = rows_.FirstRowOfLine(rows_.RowFromPos(pos));
-        change.lastRow = recoloured || change.addedRows != 0
-                             ? g_maxLines
-                             : rows_.LastRowOfLine(rows_.RowFromPos(pos + inserted));
+        const int lastRow = rows_.LastRowOfLine(rows_.RowFromPos(change.pos + change.inserted));
+        change.firstRow = rows_.FirstRowOfLine(rows_.RowFromPos(change.pos));
+        change.lastRow = change.addedRows != 0 ? g_maxLines : std::max(change.lastRow, lastRow);
         NoteCommentLimit();
         NoteRowLimit();
     }
     for (TextObserver* observer : observers_) observer->OnTextChanged(change);
+}
+
+void TextModel::FollowStep(TextChange& change, int removed, int inserted) {
+    if (kind_ == Kind::Binary) return;
+    change.addedRows += rows_.RebuildRows(change.pos, removed, inserted);
+    if (comments_.Follow(change.pos, removed, inserted)) change.lastRow = g_maxLines;
 }
 
 void TextModel::NoteRowLimit() {

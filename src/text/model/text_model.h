@@ -23,7 +23,7 @@ struct Edit {
     int Growth() const { return static_cast<int>(bytes.size()) - range.Length(); }
 };
 
-// One insertion or one deletion, or the span of several, after it has happened.
+// A deletion, an insertion, both at one place, or the span of several, after it has happened.
 struct TextChange {
     Offset pos = 0;
     int removed = 0;
@@ -34,7 +34,8 @@ struct TextChange {
     int addedRows = 0;            // negative when rows went
     std::span<const Edit> parts;  // of a span, between which the text stayed
 
-    // Where an offset from before the change is now. One at `pos` itself stays.
+    // Where an offset from before the change is now. One at `pos` itself stays, and so
+    // does one among replaced bytes, as far as the new ones reach.
     Offset Follow(Offset old) const;
 };
 
@@ -113,9 +114,9 @@ public:
 private:
     void RecordUndo(TextRange range, int inserted, UndoStyle style);
     std::optional<Offset> TakeStep(CUndoBuffer& from, CUndoBuffer& to);
-    void Insert(Offset pos, std::string_view bytes);
-    void Delete(TextRange range);
-    void FollowChange(Offset pos, int removed, int inserted, std::span<const Edit> parts = {});
+    void Change(TextRange range, std::string_view bytes);
+    void FollowStep(TextChange& change, int removed, int inserted);
+    void Announce(TextChange change);
     void NoteRowLimit();
     void NoteCommentLimit();
 
