@@ -30,14 +30,13 @@ std::size_t FindLoneCr(std::string_view text, std::size_t from) {
     return cr;
 }
 
-// `bytes` starts on a character. Whatever ends in a byte that cannot lead is complete, so only the
-// run of lead bytes at the end counts.
+}  // namespace
+
 bool EndsInsidePair(std::string_view bytes) {
+    // Whatever ends in a byte that cannot lead is complete, so only the run of lead bytes counts.
     const auto run = std::find_if_not(bytes.rbegin(), bytes.rend(), IsShiftJisLeadByte);
     return (run - bytes.rbegin()) % 2 != 0;
 }
-
-}  // namespace
 
 LoadedFile LoadTextFile(const std::string& path, TextCode requested,
                         const std::string& tempPath) try {

@@ -25,6 +25,8 @@ LoadedFile LoadBinaryFile(const std::string& path);
 // stays and such a CR becomes a blank. A lead byte before a CR LF or at the end is a character of
 // some other code, and stays.
 void CleanLoadedText(std::string& text);
+// Whether the last byte leads a pair. `bytes` starts on a character.
+bool EndsInsidePair(std::string_view bytes);
 
 // What Save As offers as the name of an untitled document, without an extension.
 std::string FileNameFromTitle(std::string_view title);

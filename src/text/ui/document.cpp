@@ -86,6 +86,21 @@ bool CQuenzDoc::Apply(std::span<const Edit> edits) {
     return Report(model_.ReplaceEach(edits));
 }
 
+std::optional<Offset> CQuenzDoc::Undo() {
+    return TakeStep(model_.IsUndoOverSize(), &TextModel::Undo);
+}
+
+std::optional<Offset> CQuenzDoc::Redo() {
+    return TakeStep(model_.IsRedoOverSize(), &TextModel::Redo);
+}
+
+std::optional<Offset> CQuenzDoc::TakeStep(bool overUndoSize, std::optional<Offset> (TextModel::*step)()) {
+    if (overUndoSize && ShowMessage(Str::OverUndoSize, Buttons::OkCancel) != Answer::Ok) return std::nullopt;
+    const std::optional<Offset> caret = (model_.*step)();
+    ShowWarning();
+    return caret;
+}
+
 bool CQuenzDoc::AppendOutput(std::string_view bytes, Caret caret) {
     const bool done = Report(model_.Append(bytes));
     const bool hasRoom = done && model_.Rows().RowCount() < g_maxLines;

@@ -40,6 +40,9 @@ public:
     bool Delete(TextRange range) { return Replace(range, {}); }
     // One edit of any size, or several as `TextModel::ReplaceEach` takes them.
     bool Apply(std::span<const Edit> edits);
+    // Each takes one step, and returns the place for the caret when it did.
+    std::optional<Offset> Undo();
+    std::optional<Offset> Redo();
     bool AppendOutput(std::string_view bytes, Caret caret = Caret::Follow) override;
     // Shows the limit that the model met, if any. The edits above do so themselves.
     void ShowWarning();
@@ -59,6 +62,7 @@ private:
     void TakeViewSettings(int foldWidth);
     // Shows why an edit was refused, or the limit that it met. True when it was done.
     bool Report(EditResult result);
+    std::optional<Offset> TakeStep(bool overUndoSize, std::optional<Offset> (TextModel::*step)());
 
     std::string ProposedPath() const;
     bool OnSaveDocument(const std::string& path, FileFormat format);

@@ -3,15 +3,20 @@
 // are defined in the files of their features.
 #pragma once
 
-#include <QAbstractScrollArea>
+#include <QTimer>
 #include <optional>
 #include <string_view>
 
 #include "custom/model/operation_recorder.h"
 #include "platform/commands.h"
+#include "text/model/caret.h"
+#include "text/model/mark_commands.h"
+#include "text/model/motions.h"
+#include "text/model/typing.h"
+#include "text/ui/cell_window.h"
 #include "text/ui/document.h"
 
-class CQuenzEV : public QAbstractScrollArea, public CommandTarget, private TextObserver {
+class CQuenzEV : public CellWindow, public CommandTarget, private TextObserver {
     Q_OBJECT
 
 public:
@@ -25,20 +30,24 @@ public:
     const RowIndex& Rows() const { return document_.Model().Rows(); }
 
     // The caret. With the free cursor its cell may lie beyond the end of the row.
-    Cell Caret() const;
+    Cell Caret() const { return caret_.Position(); }
+    // The column that Up and Down aim for.
+    int DesiredColumn() const { return caret_.DesiredColumn(); }
     CellPosition CaretPosition() const;
-    // Where typing would go: past the row's last character when the caret stands beyond it.
-    Offset CaretOffset() const;
+    // Where typing would go: after the row's text when the caret stands beyond it.
+    Offset CaretOffset() const { return caret_.GetOffset(); }
     // Both keep the caret in sight, and leave the selection alone.
     void SetCaret(Cell cell);
     void MoveCaretTo(Offset pos);
 
-    bool HasSelection() const;
-    std::optional<TextRange> StreamSelection() const;
-    std::optional<::Box> BoxSelection() const;
+    bool HasSelection() const { return caret_.HasSelection(); }
+    std::optional<TextRange> StreamSelection() const { return caret_.Stream(); }
+    std::optional<Box> BoxSelection() const { return caret_.SelectedBox(); }
     bool HasStreamSelection() const { return StreamSelection().has_value(); }
     // Selects between two offsets in either order, and puts the caret at the second.
     void SelectRange(Offset anchor, Offset caret);
+    // Selects without moving the caret or scrolling.
+    void Select(TextRange range);
     void ClearSelection();
     // Selects whole rows, from the row where such a selection began up to `row`.
     void ExtendLineSelection(int row);
@@ -47,24 +56,34 @@ public:
     // Deletes a selection of either kind, with its undo record.
     bool DeleteSelection();
 
-    int TopRow() const;
-    int FirstColumn() const;
-    int VisibleRows() const;
-    int GetCharWidth() const;
-    int GetLineHeight() const;
     // Scrolls a range that is out of sight to the middle of the window.
     void ShowMarkRow(TextRange range);
+    // Takes the document's layout and font anew. The top row and the caret keep their text.
+    void Reinitialize();
+    void UpdatePositionIndicator() const;
 
     // Inserts with an undo record and puts the caret after the bytes.
     bool InsertAt(Offset pos, std::string_view bytes);
-    enum class Typing {
-        Keyboard,
-        Command
-    };  // a command's text is not recorded and never overwrites
+    // A command's text is not recorded and never overwrites.
+    enum class Typing { Keyboard, Command };
     bool InsertTyped(std::string_view bytes, Typing typing = Typing::Keyboard);
     void DeleteChars(int count);
     // Acts as one of the recordable keys; `modifiers` holds `kRecordedShift` and `kRecordedCtrl`.
     void PressKey(OperationKind key, int modifiers = 0);
+
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    void OnPopupMenuKey();
+
+    void OnToggleBookmark();
+    void OnGoToBookmark(MarkDirection direction);
+    void OnClearAllBookmarks();
+    void OnToggleTextMark();
+    void OnGoToTextMark(MarkDirection direction);
+    void OnClearAllTextMarks();
 
     // Editing commands: text/ui.
 
@@ -77,13 +96,49 @@ public:
 
 signals:
     void CaretMoved();
-    void Scrolled();
 
 protected:
     const CommandTable& Bindings() const override { return Commands(); }
 
+    void PaintRows(QPainter& painter, int first, int last) override;
+    int CaretWidth() const override;
+    bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
+    void OnChar(std::string_view bytes, Qt::KeyboardModifiers modifiers) override;
+    void OnLButtonDown(Cell cell, Qt::KeyboardModifiers modifiers) override;
+    void OnDrag(Cell cell) override;
+    bool OnLButtonDblClk(Cell cell, Qt::KeyboardModifiers modifiers) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     void OnTextChanged(const TextChange& change) override;
+    void UpdateExtent();
+    // Every change of `caret_` ends in one of these. The second also scrolls to the caret.
+    void OnCaretChanged();
+    void RevealCaret();
+    int GetScrollRows() const;
+    Cell SnapCell(Cell cell) const;
+
+    Cell MotionTarget(Motion motion, bool freeCursor) const;
+    void MoveCaret(Motion motion, bool extend);
+    void ScrollPage(int direction);
+    void StartAutoScroll(Motion direction);
+    void OnAutoScrollTick();
+    void PlaceCaretByMouse(Cell cell);
+
+    void Backspace();
+    // Deletes or drops the selection first.
+    bool TypeAtCaret(std::string_view bytes, const TypingOptions& options);
+    void TakeUndoStep(std::optional<Offset> (CQuenzDoc::*step)());
+    void OnMarksChanged(int savedOption);
 
     CQuenzDoc& document_;
+    TextCaret caret_;
+    // What the window shows of the selection, so that a change repaints only its own rows.
+    std::optional<Box> shownSelection_;
+    Offset topOffset_ = 0;  // in the top row
+    QTimer autoScrollTimer_;
+    Motion autoScrollMotion_ = Motion::Down;
 };
+
+void BindEditWindowCommands();

@@ -5,6 +5,7 @@
 #include "text/ui/document.h"
 
 class CQuenzEV;
+class QGridLayout;
 
 class CQuenzView : public TextView {
     Q_OBJECT
@@ -26,12 +27,18 @@ public:
     void OnUpdate(Hint hint) override;
     CommandTarget* EditTarget() override;
 
+    void OnReadOnly();
+
 protected:
     const CommandTable& Bindings() const override { return Commands(); }
 
 private:
+    void CreateEditWindow(QGridLayout& grid);
+
     CQuenzEV* editWindow_ = nullptr;
 };
+
+void BindViewCommands();
 
 // Each is null when the active window is not of its kind.
 CQuenzView* ActiveTextView();

@@ -1,0 +1,50 @@
+#include "text/model/typing.h"
+
+#include <algorithm>
+
+#include "text/model/text_file.h"
+
+namespace {
+
+std::string PadToCaret(const RowIndex& rows, Cell caret, Fill fill) {
+    if (rows.PosFromColRow(caret, true).beyond == 0) return {};
+    return MakeIndentFill(rows.RowEndCell(caret.row).column, caret.column, rows.Layout().tabSize, fill);
+}
+
+}  // namespace
+
+Edit PlanTyping(const RowIndex& rows, Cell caret, std::string_view bytes,
+                const TypingOptions& options) {
+    const Offset pos = rows.OffsetOfCell(caret);
+    Edit edit{{pos, pos}, options.freeCursor ? PadToCaret(rows, caret, options.fill) : ""};
+    edit.bytes += bytes;
+
+    if (bytes == kCrLf) {
+        const int indent = options.autoIndent ? GetAutoIndentWidth(rows, caret.row) : 0;
+        edit.bytes += MakeIndentFill(0, std::min(indent, caret.column), rows.Layout().tabSize, options.fill);
+    } else if (options.overwrite) {
+        Offset& end = edit.range.end;
+        while (end - pos < std::ssize(bytes) && end < rows.Text().Length() && !rows.IsLineEnd(end)) {
+            end = rows.NextChar(end);
+        }
+    }
+    return edit;
+}
+
+TextRange PlanDeletion(const RowIndex& rows, Offset pos, int count) {
+    const Offset last = pos + std::clamp(count, 1, kMaxTextLength) - 1;
+    return {pos, rows.NextChar(rows.CharStart(last))};
+}
+
+int GetNextTabStop(const RowLayout& layout, int column, std::span<const int> stops) {
+    if (column >= layout.foldWidth) column = 0;
+    const auto later = std::ranges::upper_bound(stops, column);
+    const int stop = later != stops.end() ? *later : layout.NextTabStop(column);
+    return std::min(stop, layout.foldWidth) - column;
+}
+
+std::string NormalizeInsertText(std::string bytes) {
+    CleanLoadedText(bytes);
+    if (EndsInsidePair(bytes)) bytes.pop_back();
+    return bytes;
+}
