@@ -17,6 +17,7 @@
 #include "text/model/find_context.h"
 #include "text/model/free_conversion.h"
 #include "text/model/print_layout.h"
+#include "text/ui/install.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void ReadOwnFiles(const std::string& executablePath) {
 
 void InstallFeatures() {
     InstallShell();
+    InstallText();
 }
 
 void OpenFirstDocuments(const CommandLine& commandLine) {
@@ -65,7 +67,7 @@ void CQuenzApp::InitInstance(const std::string& executablePath,
     CreateMainFrame();
     InstallFeatures();
     frame_->ShowWithSavedPlacement();
-    if (g_textTemplate != nullptr) OpenFirstDocuments(ParseCommandLine(arguments));
+    OpenFirstDocuments(ParseCommandLine(arguments));
 }
 
 void CQuenzApp::ExitInstance() {

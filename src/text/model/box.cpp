@@ -4,7 +4,8 @@ TextRange BoxColumnsToOffsets(const RowIndex& rows, int row, Box box) {
     const TextRange whole = rows.RowRange(row);
     TextRange range{whole.begin, whole.begin};
     if (box.left >= box.right) return range;
-    for (int column = 0; column < box.right && range.end < whole.end && !rows.IsLineEnd(range.end);) {
+    for (int column = 0;
+         column < box.right && range.end < whole.end && !rows.IsLineEnd(range.end);) {
         column += rows.CharColumns(range.end, column);
         range.end = rows.NextChar(range.end);
         if (column <= box.left) range.begin = range.end;

@@ -41,9 +41,11 @@ Cell MoveByKey(const RowIndex& rows, const TextCaret& caret, Motion motion,
     };
     switch (motion) {
         case Motion::Left:
-            return context.freeCursor ? FreeLeft(rows, from) : rows.ColRowFromPos(rows.PrevChar(pos));
+            return context.freeCursor ? FreeLeft(rows, from)
+                                      : rows.ColRowFromPos(rows.PrevChar(pos));
         case Motion::Right:
-            return context.freeCursor ? FreeRight(rows, from) : rows.ColRowFromPos(rows.NextChar(pos));
+            return context.freeCursor ? FreeRight(rows, from)
+                                      : rows.ColRowFromPos(rows.NextChar(pos));
         case Motion::Up: {
             const bool leaves = from.row - 1 < context.topRow;
             return snap(caret.DesiredColumn(), from.row - (leaves ? context.scrollLineCount : 1));
@@ -99,7 +101,8 @@ Offset NextWordStart(const RowIndex& rows, Offset pos) {
 }
 
 Offset PrevWordStart(const RowIndex& rows, Offset pos) {
-    if (const Offset start = RunStart(rows, pos, GetCharClass(rows, pos)); start < pos) return start;
+    if (const Offset start = RunStart(rows, pos, GetCharClass(rows, pos)); start < pos)
+        return start;
     pos = RunStart(rows, pos, CharClass::Separator);
     return RunStart(rows, pos, GetCharClass(rows, rows.PrevChar(pos)));
 }

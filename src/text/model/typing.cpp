@@ -8,7 +8,8 @@ namespace {
 
 std::string PadToCaret(const RowIndex& rows, Cell caret, Fill fill) {
     if (rows.PosFromColRow(caret, true).beyond == 0) return {};
-    return MakeIndentFill(rows.RowEndCell(caret.row).column, caret.column, rows.Layout().tabSize, fill);
+    return MakeIndentFill(rows.RowEndCell(caret.row).column, caret.column, rows.Layout().tabSize,
+                          fill);
 }
 
 }  // namespace
@@ -21,10 +22,12 @@ Edit PlanTyping(const RowIndex& rows, Cell caret, std::string_view bytes,
 
     if (bytes == kCrLf) {
         const int indent = options.autoIndent ? GetAutoIndentWidth(rows, caret.row) : 0;
-        edit.bytes += MakeIndentFill(0, std::min(indent, caret.column), rows.Layout().tabSize, options.fill);
+        edit.bytes +=
+            MakeIndentFill(0, std::min(indent, caret.column), rows.Layout().tabSize, options.fill);
     } else if (options.overwrite) {
         Offset& end = edit.range.end;
-        while (end - pos < std::ssize(bytes) && end < rows.Text().Length() && !rows.IsLineEnd(end)) {
+        while (end - pos < std::ssize(bytes) && end < rows.Text().Length() &&
+               !rows.IsLineEnd(end)) {
             end = rows.NextChar(end);
         }
     }

@@ -15,8 +15,8 @@ struct TypingOptions {
     Fill fill = Fill::TabsAndBlanks;
 };
 
-// The padding up to a caret beyond the row end, the bytes, and the indent after a lone CR LF, as one
-// edit: one undo step takes all of it back.
+// The padding up to a caret beyond the row end, the bytes, and the indent after a lone CR LF, as
+// one edit: one undo step takes all of it back.
 Edit PlanTyping(const RowIndex& rows, Cell caret, std::string_view bytes,
                 const TypingOptions& options);
 

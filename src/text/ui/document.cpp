@@ -94,8 +94,10 @@ std::optional<Offset> CQuenzDoc::Redo() {
     return TakeStep(model_.IsRedoOverSize(), &TextModel::Redo);
 }
 
-std::optional<Offset> CQuenzDoc::TakeStep(bool overUndoSize, std::optional<Offset> (TextModel::*step)()) {
-    if (overUndoSize && ShowMessage(Str::OverUndoSize, Buttons::OkCancel) != Answer::Ok) return std::nullopt;
+std::optional<Offset> CQuenzDoc::TakeStep(bool overUndoSize,
+                                          std::optional<Offset> (TextModel::*step)()) {
+    if (overUndoSize && ShowMessage(Str::OverUndoSize, Buttons::OkCancel) != Answer::Ok)
+        return std::nullopt;
     const std::optional<Offset> caret = (model_.*step)();
     ShowWarning();
     return caret;

@@ -127,7 +127,8 @@ void CQuenzEV::ShowMarkRow(TextRange range) {
     if (!IsRowVisible(start.row)) ScrollToRow(start.row - VisibleRows() / 2);
     if (start.column < FirstColumn()) {
         ScrollToColumn(start.column - VisibleColumns() / 2);
-    } else if (const int end = start.column + range.Length(); end > FirstColumn() + VisibleColumns()) {
+    } else if (const int end = start.column + range.Length();
+               end > FirstColumn() + VisibleColumns()) {
         ScrollToColumn(std::min(start.column, end - VisibleColumns() / 2));
     }
 }

@@ -58,7 +58,8 @@ bool CQuenzEV::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (motionKey != std::end(kMotionKeys)) {
         PressKey(motionKey->kind, recorded);
     } else if (key == Qt::Key_Escape || key == Qt::Key_Insert) {
-        PressKey(key == Qt::Key_Escape ? OperationKind::KeyEscape : OperationKind::KeyInsert, recorded);
+        PressKey(key == Qt::Key_Escape ? OperationKind::KeyEscape : OperationKind::KeyInsert,
+                 recorded);
     } else if (key == Qt::Key_Delete && !shift) {
         DeleteChars(1);
     } else if (key == Qt::Key_Delete) {

@@ -12,12 +12,14 @@ void CQuenzEV::OnMarksChanged(int savedOption) {
 void CQuenzEV::OnToggleBookmark() {
     g_operationRecorder.RecordTextCommand(Cmd::ToggleBookmark);
     if (Caret().row >= Rows().RowCount()) return;
-    if (HasSelection() || !ToggleBookmark(document_.Model().GetMarks(), Rows(), Caret().row)) return Beep();
+    if (HasSelection() || !ToggleBookmark(document_.Model().GetMarks(), Rows(), Caret().row))
+        return Beep();
     OnMarksChanged(g_cabinet.live.form.saveBookmarks);
 }
 
 void CQuenzEV::OnGoToBookmark(MarkDirection direction) {
-    g_operationRecorder.RecordTextCommand(direction == MarkDirection::Next ? Cmd::NextBookmark : Cmd::PreviousBookmark);
+    g_operationRecorder.RecordTextCommand(direction == MarkDirection::Next ? Cmd::NextBookmark
+                                                                           : Cmd::PreviousBookmark);
     const auto row = FindBookmarkRow(document_.Model().GetMarks(), Rows(), Caret().row, direction);
     if (!row) return Beep();
     const Offset start = Rows().RowStart(*row);
@@ -37,14 +39,17 @@ void CQuenzEV::OnToggleTextMark() {
     if (BoxSelection()) return Beep();
     Marks& marks = document_.Model().GetMarks();
     const std::optional<TextRange> selection = StreamSelection();
-    const TextRange range = selection.value_or(TextRange{CaretOffset(), Rows().NextChar(CaretOffset())});
-    if (!RemoveTextMark(marks, range) && !(selection && AddTextMark(marks, Text(), range))) return Beep();
+    const TextRange range =
+        selection.value_or(TextRange{CaretOffset(), Rows().NextChar(CaretOffset())});
+    if (!RemoveTextMark(marks, range) && !(selection && AddTextMark(marks, Text(), range)))
+        return Beep();
     ClearSelection();
     OnMarksChanged(g_cabinet.live.form.saveTextMarks);
 }
 
 void CQuenzEV::OnGoToTextMark(MarkDirection direction) {
-    g_operationRecorder.RecordTextCommand(direction == MarkDirection::Next ? Cmd::NextTextMark : Cmd::PreviousTextMark);
+    g_operationRecorder.RecordTextCommand(direction == MarkDirection::Next ? Cmd::NextTextMark
+                                                                           : Cmd::PreviousTextMark);
     const auto range = FindTextMark(document_.Model().GetMarks(), CaretOffset(), direction);
     if (!range) return Beep();
     ShowMarkRow(*range);

@@ -33,7 +33,8 @@ public:
           form_(g_cabinet.live.form),
           start_(range.begin),
           bytes_(window.Text().CopyOut(range)),
-          colours_(ColourRange(window.Doc().Model(), range, g_cabinet.live, TagColouringOf(window.Doc()))),
+          colours_(ColourRange(window.Doc().Model(), range, g_cabinet.live,
+                               TagColouringOf(window.Doc()))),
           glyphs_(painter, window.DisplayFont(), window.GetCharWidth(),
                   rows_.Layout().leadBytes ? CodePage::ShiftJis932 : CodePage::Western1252) {}
 
@@ -47,7 +48,8 @@ public:
         const auto end = static_cast<std::size_t>(range.end - start_);
         const int lastColumn = window_.FirstColumn() + window_.VisibleColumns();
         int column = 0;
-        for (auto at = static_cast<std::size_t>(range.begin - start_); at < end && column <= lastColumn;) {
+        for (auto at = static_cast<std::size_t>(range.begin - start_);
+             at < end && column <= lastColumn;) {
             const char first = bytes_[at];
             const int size = at + 1 < end ? layout.CharSize(first, bytes_[at + 1]) : 1;
             const int width = first == '\t' ? layout.NextTabStop(column) - column : size;
@@ -60,7 +62,8 @@ public:
             } else if (first == '\r' && size == 2) {
                 DrawEnterMark(cell);
             } else {
-                glyphs_.DrawChar(cell, size == 2 ? PairCode(first, bytes_[at + 1]) : PairCode(0, first),
+                glyphs_.DrawChar(cell,
+                                 size == 2 ? PairCode(first, bytes_[at + 1]) : PairCode(0, first),
                                  colour != 0 ? colour : form_.textColor);
             }
             column += width;
@@ -114,7 +117,8 @@ private:
 Box SelectedCells(const RowIndex& rows, int row, TextRange selection) {
     const TextRange range = rows.RowRange(row);
     Box cells{0, row, 0, row};
-    for (Offset pos = range.begin; pos < std::min(range.end, selection.end); pos = rows.NextChar(pos)) {
+    for (Offset pos = range.begin; pos < std::min(range.end, selection.end);
+         pos = rows.NextChar(pos)) {
         cells.right += rows.CharColumns(pos, cells.right);
         if (pos < selection.begin) cells.left = cells.right;
     }

@@ -65,14 +65,16 @@ bool CQuenzEV::InsertTyped(std::string_view bytes, Typing typing) {
 
 bool CQuenzEV::TypeAtCaret(std::string_view bytes, const TypingOptions& options) {
     if (HasSelection() && g_deleteSelectionAtInput != 0) {
-        const int growth = static_cast<int>(bytes.size()) - StreamSelection().value_or(TextRange{}).Length();
+        const int growth =
+            static_cast<int>(bytes.size()) - StreamSelection().value_or(TextRange{}).Length();
         if (!document_.EnsureCapacity(growth) || !DeleteSelection()) return false;
     }
     ClearSelection();
 
     Edit edit = PlanTyping(Rows(), Caret(), bytes, options);
     // A caret in the text beyond the last row has no cell of its own.
-    if (edit.range.begin != CaretOffset()) edit = {{CaretOffset(), CaretOffset()}, std::string(bytes)};
+    if (edit.range.begin != CaretOffset())
+        edit = {{CaretOffset(), CaretOffset()}, std::string(bytes)};
     if (!document_.Replace(edit.range, edit.bytes, UndoStyle::Overwrite)) return false;
     MoveCaretTo(edit.range.end + edit.Growth());
     return true;
@@ -103,7 +105,8 @@ bool CQuenzEV::DeleteSelection() {
     } else if (const std::optional<Box> box = BoxSelection()) {
         const Cell caret{box->left, caret_.BoxRow()};
         const std::optional<Edit> edit = PlanBoxDeletion(Rows(), *box);
-        if (edit && !document_.Replace(edit->range, edit->bytes, UndoStyle::BoxDeletion)) return false;
+        if (edit && !document_.Replace(edit->range, edit->bytes, UndoStyle::BoxDeletion))
+            return false;
         caret_.ClearSelection();
         SetCaret(caret);
     }
