@@ -118,6 +118,7 @@ void InstallFileList() {
         .splittable = false,
         .alwaysMaximized = true,
     });
+    QObject::connect(&MainFrame(), &CMainFrame::CabinetSwitched, RefreshFileList);
     CCabinetFileView::Commands().Bind(
         Cmd::NewWindow, [](CCabinetFileView&) {}, [](CCabinetFileView&) { return false; });
 }

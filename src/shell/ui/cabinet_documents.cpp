@@ -94,12 +94,13 @@ bool SaveCabinet() {
     return !failure;
 }
 
-bool SaveAndCloseCabinet() {
+bool SaveCabinetAndDocuments() {
     // The questions come first, so that the cabinet lists a document under the name it is saved as.
-    const auto documents = g_textTemplate->Documents();
-    if (!std::ranges::all_of(documents, &Document::SaveModified) || !SaveCabinet()) return false;
-    for (const auto& document : documents) document->OnCloseDocument();
-    return true;
+    return std::ranges::all_of(g_textTemplate->Documents(), &Document::SaveModified) && SaveCabinet();
+}
+
+void CloseCabinetDocuments() {
+    for (const auto& document : g_textTemplate->Documents()) document->OnCloseDocument();
 }
 
 void CMainFrame::SwitchCabinet(const std::string& path) {
@@ -113,8 +114,9 @@ void CMainFrame::SwitchCabinet(const std::string& path) {
     }
     const CabinetReading reading = ReadCabinet(fullPath);
     if (reading.failure) ShowMessage(*reading.failure);
-    if (!reading.file || !SaveAndCloseCabinet()) return;
+    if (!reading.file || !SaveCabinetAndDocuments()) return;
 
+    CloseCabinetDocuments();
     g_cabinetPath = fullPath;
     LoadCabinet(Documents::Reopen);
     UpdateTitle();

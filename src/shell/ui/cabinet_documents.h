@@ -15,6 +15,7 @@ bool LoadCabinet(Documents documents);
 
 // Writes the saved settings and the open documents to `g_cabinetPath`.
 bool SaveCabinet();
-// Saves the cabinet, then closes its documents. After Cancel at a save prompt or a failed save,
-// every document stays open and the result is false.
-bool SaveAndCloseCabinet();
+// Offers to save each changed document, then saves the cabinet. False after Cancel or a failed save.
+bool SaveCabinetAndDocuments();
+// Asks no question.
+void CloseCabinetDocuments();

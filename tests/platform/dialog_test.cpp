@@ -1,0 +1,168 @@
+#include "platform/dialog.h"
+
+#include <QColorDialog>
+#include <QListWidget>
+#include <numeric>
+
+#include "platform/font_dialog.h"
+#include "support/window/editor_test.h"
+
+namespace {
+
+using Dialogs = EditorTest;
+
+TEST_F(Dialogs, ARefusedFieldKeepsTheFocusAndNothingIsStored) {
+    std::string text = "old";
+    int number = 5, tenths = 0, choice = -1;
+    Dialog dialog("Fields");
+    dialog.Fields().Text("Text", text, 10);
+    CNumEdit* numberField = dialog.Fields().Number("Number", number, {1, 9});
+    dialog.Fields().Millimetres("Length", tenths, {0, 100});
+    QComboBox* choiceField = dialog.Fields().Choice("Choice", {"a", "b"}, choice);
+
+    ExpectDialog([&](QDialog&) {
+        Fill(dialog, "Text", "new");
+        const std::tuple<const char*, const char*, const char*> refusals[] = {
+            {"", "0", "Please enter an integer."},
+            {"99999999999", "0", "Please enter an integer between 1 and 9."},
+            {"9", "10.01", "Please enter a number between 0 and 10."},
+            {"10", "0.35", "Please enter an integer between 1 and 9."},
+        };
+        for (const auto& [entered, length, message] : refusals) {
+            Fill(dialog, "Number", entered);
+            Fill(dialog, "Length", length);
+            ExpectMessage(message);
+            Click(dialog, "OK");
+        }
+        EXPECT_EQ(dialog.focusWidget(), numberField);
+        Fill(dialog, "Number", "9");
+        Click(dialog, "OK");
+        EXPECT_EQ(Beeps(), 1);
+        EXPECT_EQ(dialog.focusWidget(), choiceField);
+        EXPECT_EQ(std::tie(text, number), std::tuple("old", 5));
+        Fill(dialog, "Choice", "b");
+        Click(dialog, "OK");
+    });
+    EXPECT_TRUE(dialog.Run());
+    EXPECT_EQ(std::tie(text, number, tenths, choice), std::tuple("new", 9, 3, 1));
+}
+
+TEST_F(Dialogs, UntouchedFieldsKeepTheirValues) {
+    g_isShiftJisFont = true;
+    std::string text = "a\x81", path = "/\xFF\xFE", entry;
+    int flag = 7, disabled = 99;
+    std::vector<int> lengths(501);
+    std::iota(lengths.begin(), lengths.end(), 0);
+    const std::vector<int> before = lengths;
+
+    Dialog dialog("Fields");
+    Form form = dialog.Fields();
+    form.Text("Text", text, 10);
+    form.Text("Path", path, 10, FieldBytes::Path);
+    form.History("Entry", entry, {"b\x81"}, 10)->setCurrentIndex(0);
+    form.Check("Flag", flag);
+    EnableField(form.Number("Off", disabled, {1, 9}), false);
+    for (int& length : lengths) form.Millimetres("Length", length, {0, 500});
+    ASSERT_TRUE(dialog.StoreFields());
+    EXPECT_EQ(std::tie(text, path, entry, flag, disabled), std::tuple("a\x81", "/\xFF\xFE", "b\x81", 7, 99));
+    EXPECT_EQ(lengths, before);
+}
+
+TEST_F(Dialogs, TextKeepsToItsBytesAndItsCodePage) {
+    g_isShiftJisFont = true;
+    std::string text;
+    Dialog dialog("Fields");
+    QLineEdit* field = dialog.Fields().Text("Text", text, 6);
+    ExpectDialog([&](QDialog&) {
+        Type("aé");
+        EXPECT_EQ(field->text(), "a");
+        EXPECT_EQ(Beeps(), 1);
+        Press(Qt::Key_Home);
+        field->insert("é日本語");
+        Type("x\n");
+    });
+    EXPECT_TRUE(dialog.Run());
+    EXPECT_EQ(text, Sjis("?日本a"));
+}
+
+TEST_F(Dialogs, NumbersRefuseOtherCharactersAndStepsOutOfRange) {
+    int number = 32766, tenths = 3;
+    Dialog dialog("Fields");
+    CNumEdit* whole = dialog.Fields().Number("Number", number, {0, 99999});
+    CNumEdit* length = dialog.Fields().Millimetres("Length", tenths, {0, 100});
+    ExpectDialog([&](QDialog&) {
+        Type(".-x");
+        EXPECT_EQ(Beeps(), 3);
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Down})
+            Press(key);
+        EXPECT_EQ(Beeps(), 2);
+        EXPECT_EQ(whole->text(), "32767");
+        EXPECT_EQ(length->text(), "0.0");
+    });
+    dialog.Run();
+}
+
+TEST_F(Dialogs, TabGoesThroughTheFieldsAndThenTheButtons) {
+    std::string first, second;
+    Dialog dialog("Fields");
+    QLineEdit* firstField = dialog.Fields().Group("Group").Text("First", first, 40);
+    QLineEdit* secondField = dialog.Fields().Text("Second", second, 40);
+    QPushButton* browse = dialog.Fields().ButtonBeside(firstField, "Browse", [] {});
+    ExpectDialog([&](QDialog&) {
+        for (QWidget* expected : std::initializer_list<QWidget*>{firstField, browse, secondField, dialog.OkButton()}) {
+            EXPECT_EQ(dialog.focusWidget(), expected);
+            Press(Qt::Key_Tab);
+        }
+    });
+    dialog.Run();
+}
+
+TEST_F(Dialogs, ASheetStaysOnARefusedPageAndRemembersItsLastPage) {
+    int page = 1, number = 1;
+    PropertySheet sheet("Sheet", page);
+    sheet.AddPage<PropertyPage>("First", 1);
+    sheet.AddPage<PropertyPage>("Second", 2).Fields().Number("Number", number, {1, 9});
+    ExpectDialog([&](QDialog&) {
+        Fill(sheet, "Number", "0");
+        ExpectMessage("Please enter an integer between 1 and 9.");
+        ShowPage(sheet, "First");
+        Fill(sheet, "Number", "2");
+        ShowPage(sheet, "First");
+    });
+    EXPECT_FALSE(sheet.Run());
+    EXPECT_EQ(std::tie(page, number), std::tuple(0, 2));
+}
+
+TEST_F(Dialogs, OnlyOkKeepsCustomColors) {
+    for (const bool ok : {false, true}) {
+        ExpectDialog([ok](QDialog& dialog) {
+            QColorDialog::setCustomColor(15, QColor(1, 2, 3));
+            if (ok) dialog.accept();
+        });
+        EXPECT_EQ(ChooseColorDlg(kNavy), ok ? std::optional(kNavy) : std::nullopt);
+        EXPECT_EQ(g_customColors[15], ok ? 0x030201 : kWhite);
+    }
+}
+
+TEST_F(Dialogs, TheFontDialogChangesOnlyWhatWasChosen) {
+    const LogFont stored{.height = 10, .weight = 500, .pitchAndFamily = 0x31, .faceName = "Courier New"};
+    ExpectDialog([](QDialog& dialog) { Click(dialog, "OK"); });
+    EXPECT_EQ(ChooseFont(stored, FontPitch::FixedOnly), stored);
+
+    ExpectDialog([](QDialog& dialog) {
+        auto& faces = Field<QListWidget>(dialog, "Font:");
+        EXPECT_TRUE(faces.findItems("Liberation Sans", Qt::MatchExactly).isEmpty());
+        faces.setCurrentItem(faces.findItems("IPAGothic", Qt::MatchExactly).value(0));
+        Fill(dialog, "Script:", "Japanese");
+        Fill(dialog, "Size:", "500");
+        Click(dialog, "OK");
+    });
+    LogFont expected = stored;
+    expected.height = MaxFontPoints();
+    expected.charSet = 128;
+    expected.faceName = "IPAGothic";
+    EXPECT_EQ(ChooseFont(stored, FontPitch::FixedOnly), expected);
+    EXPECT_EQ(Beeps(), 1);
+}
+
+}  // namespace
