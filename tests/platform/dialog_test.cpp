@@ -64,7 +64,8 @@ TEST_F(Dialogs, UntouchedFieldsKeepTheirValues) {
     EnableField(form.Number("Off", disabled, {1, 9}), false);
     for (int& length : lengths) form.Millimetres("Length", length, {0, 500});
     ASSERT_TRUE(dialog.StoreFields());
-    EXPECT_EQ(std::tie(text, path, entry, flag, disabled), std::tuple("a\x81", "/\xFF\xFE", "b\x81", 7, 99));
+    EXPECT_EQ(std::tie(text, path, entry, flag, disabled),
+              std::tuple("a\x81", "/\xFF\xFE", "b\x81", 7, 99));
     EXPECT_EQ(lengths, before);
 }
 
@@ -109,7 +110,8 @@ TEST_F(Dialogs, TabGoesThroughTheFieldsAndThenTheButtons) {
     QLineEdit* secondField = dialog.Fields().Text("Second", second, 40);
     QPushButton* browse = dialog.Fields().ButtonBeside(firstField, "Browse", [] {});
     ExpectDialog([&](QDialog&) {
-        for (QWidget* expected : std::initializer_list<QWidget*>{firstField, browse, secondField, dialog.OkButton()}) {
+        for (QWidget* expected :
+             std::initializer_list<QWidget*>{firstField, browse, secondField, dialog.OkButton()}) {
             EXPECT_EQ(dialog.focusWidget(), expected);
             Press(Qt::Key_Tab);
         }
@@ -145,7 +147,8 @@ TEST_F(Dialogs, OnlyOkKeepsCustomColors) {
 }
 
 TEST_F(Dialogs, TheFontDialogChangesOnlyWhatWasChosen) {
-    const LogFont stored{.height = 10, .weight = 500, .pitchAndFamily = 0x31, .faceName = "Courier New"};
+    const LogFont stored{
+        .height = 10, .weight = 500, .pitchAndFamily = 0x31, .faceName = "Courier New"};
     ExpectDialog([](QDialog& dialog) { Click(dialog, "OK"); });
     EXPECT_EQ(ChooseFont(stored, FontPitch::FixedOnly), stored);
 

@@ -56,8 +56,9 @@ enum class Creation { Done, Failed, Stopped };
 
 // The documents are closed last, so that a failure leaves them as they are.
 Creation CreateCabinet(const NewCabinetChoice& choice) {
-    const std::string path =
-        IsAbsolutePath(choice.name) ? choice.name : JoinPath(DirectoryOf(g_cabinetPath), choice.name);
+    const std::string path = IsAbsolutePath(choice.name)
+                                 ? choice.name
+                                 : JoinPath(DirectoryOf(g_cabinetPath), choice.name);
     if (FileExists(path) && ShowMessage(Str::ReplaceCabinet, Buttons::OkCancel) != Answer::Ok)
         return Creation::Failed;
 
@@ -83,7 +84,8 @@ void CMainFrame::OnChangeCabinet() {
     const std::optional<std::string> path =
         g_operationRecorder.IsPlaying()
             ? ReadReplayed(ReadPathBlock)
-            : BrowseForCabinet(Tr("Change Cabinet", "キャビネットの変更"), GetFileNameWithExt(g_cabinetPath));
+            : BrowseForCabinet(Tr("Change Cabinet", "キャビネットの変更"),
+                               GetFileNameWithExt(g_cabinetPath));
     if (!path) return;
     g_operationRecorder.RecordFrameCommand(Cmd::ChangeCabinet, ByteWriter().CString(*path).Data());
     SwitchCabinet(*path);
@@ -101,7 +103,8 @@ void CMainFrame::OnNewCabinet() {
 
 void CMainFrame::OnCabinetForm() {
     const std::optional<CabinetSettings> settings =
-        g_operationRecorder.IsPlaying() ? ReadReplayed(ReadFormBlock, g_cabinet.live) : g_cabinet.live;
+        g_operationRecorder.IsPlaying() ? ReadReplayed(ReadFormBlock, g_cabinet.live)
+                                        : g_cabinet.live;
     if (!settings) return;
     RecordForm(*settings);
     ApplyCabinetSettings(*this, *settings);
@@ -109,14 +112,16 @@ void CMainFrame::OnCabinetForm() {
 
 void CMainFrame::OnCabinetColors() {
     const std::optional<CabinetSettings> settings =
-        g_operationRecorder.IsPlaying() ? ReadReplayed(ReadColorsBlock, g_cabinet.live) : g_cabinet.live;
+        g_operationRecorder.IsPlaying() ? ReadReplayed(ReadColorsBlock, g_cabinet.live)
+                                        : g_cabinet.live;
     if (settings) ApplyCabinetSettings(*this, *settings);
 }
 
 void CMainFrame::OnCabinetFonts() {
-    const std::optional<LogFont> font = g_operationRecorder.IsPlaying()
-                                            ? ReadReplayed(ReadFontBlock, MaxFontPoints())
-                                            : ChooseFont(g_cabinet.live.form.font, FontPitch::FixedOnly);
+    const std::optional<LogFont> font =
+        g_operationRecorder.IsPlaying()
+            ? ReadReplayed(ReadFontBlock, MaxFontPoints())
+            : ChooseFont(g_cabinet.live.form.font, FontPitch::FixedOnly);
     if (!font) return;
     g_operationRecorder.RecordFrameCommand(Cmd::Fonts, FormatFontBlock(*font));
     CabinetSettings settings = g_cabinet.live;
@@ -127,7 +132,8 @@ void CMainFrame::OnCabinetSheet() {
     if (!CheckFreeMemory()) return;
     CabinetSettings settings = g_cabinet.live;
     PropertySheet sheet(Tr(Str::CabinetSheet), cabinetPage_);
-    for (const auto addPage : {AddFormPage, AddColorPage, AddKeywordPage, AddFilterPage, AddFileListPage})
+    for (const auto addPage :
+         {AddFormPage, AddColorPage, AddKeywordPage, AddFilterPage, AddFileListPage})
         addPage(sheet, settings);
     if (!sheet.Run()) return;
     RecordForm(settings);
@@ -163,6 +169,7 @@ void BindCabinetCommands() {
     commands.Bind(Cmd::FileList, &CMainFrame::OnFileList);
     // These two name a page of a sheet, and do nothing of themselves.
     for (const Cmd id : {Cmd::CabinetKeywords, Cmd::KeyAssignments}) {
-        commands.Bind(id, [](CMainFrame&) {}, [](CMainFrame&) { return !g_operationRecorder.IsRecording(); });
+        commands.Bind(
+            id, [](CMainFrame&) {}, [](CMainFrame&) { return !g_operationRecorder.IsRecording(); });
     }
 }

@@ -93,7 +93,7 @@ void CCabinetFileView::FillList() {
     paths_ = g_cabinet.live.fileList;
     std::ranges::stable_sort(paths_, LessNoCase, ListedName);
     list_->clear();
-    const QIcon icon = CommandIcon(Cmd::FileNew);
+    const QIcon icon = NamedIcon("document");
     for (const std::string& path : paths_)
         (new QTreeWidgetItem(list_, {FromPath(ListedName(path))}))->setIcon(0, icon);
 }

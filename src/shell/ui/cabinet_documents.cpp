@@ -96,7 +96,8 @@ bool SaveCabinet() {
 
 bool SaveCabinetAndDocuments() {
     // The questions come first, so that the cabinet lists a document under the name it is saved as.
-    return std::ranges::all_of(g_textTemplate->Documents(), &Document::SaveModified) && SaveCabinet();
+    return std::ranges::all_of(g_textTemplate->Documents(), &Document::SaveModified) &&
+           SaveCabinet();
 }
 
 void CloseCabinetDocuments() {

@@ -15,7 +15,8 @@ bool LoadCabinet(Documents documents);
 
 // Writes the saved settings and the open documents to `g_cabinetPath`.
 bool SaveCabinet();
-// Offers to save each changed document, then saves the cabinet. False after Cancel or a failed save.
+// Offers to save each changed document, then saves the cabinet. False after Cancel or a failed
+// save.
 bool SaveCabinetAndDocuments();
 // Asks no question.
 void CloseCabinetDocuments();
