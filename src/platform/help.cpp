@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +13,7 @@
 
 #include "platform/messages.h"
 #include "platform/qt_text.h"
+#include "res/help_topics.h"
 
 namespace {
 
@@ -21,7 +21,6 @@ namespace {
 class HelpViewer : public QDialog {
 public:
     explicit HelpViewer(QWidget* owner) : QDialog(owner), browser_(new QTextBrowser) {
-        setObjectName("HelpViewer");
         setWindowTitle(Tr("Qiv Varno Help", "Qiv Varno ヘルプ"));
         setAttribute(Qt::WA_DeleteOnClose);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
@@ -32,10 +31,9 @@ public:
         resize(640, 560);
     }
 
-    // The guide has an anchor named after each context; any other number shows its contents.
     void ShowTopic(int context) {
         QUrl topic(g_englishMode ? "qrc:/help/guide.html" : "qrc:/help/guide_ja.html");
-        topic.setFragment(QString::number(context));
+        topic.setFragment(HelpTopic(context));
         show();
         browser_->setSource(topic);
         raise();

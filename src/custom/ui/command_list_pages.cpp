@@ -5,14 +5,12 @@
 #include "platform/command_widgets.h"
 #include "platform/messages.h"
 #include "platform/qt_text.h"
+#include "res/help_topics.h"
 #include "res/strings_custom.h"
 #include "shell/model/command_lists.h"
 #include "shell/model/popup_menu_list.h"
 
 namespace {
-
-constexpr int kToolbarHelpId = 32872;
-constexpr int kMouseHelpId = 32889;
 
 using Describe = void (*)(Cmd, QListWidgetItem&);
 
@@ -102,7 +100,7 @@ void AddToolbarPage(PropertySheet& sheet, std::vector<Cmd>& layout) {
     sheet.AddPage<CommandListPage>(
         CommandListKind{
             .title = {"Toolbar", "ツールバー"},
-            .helpId = kToolbarHelpId,
+            .helpId = HelpId::ToolbarPage,
             .listLabel = {"&Toolbar:", "ツールバー(&T):"},
             .offerLabel = {"&Buttons:", "ボタン(&B):"},
             .offered = JoinCommands({ToolbarCommands(), {kToolbarSeparator, Cmd::FindBox}}),
@@ -118,7 +116,7 @@ void AddMousePage(PropertySheet& sheet, std::vector<Cmd>& popupCommands) {
     sheet.AddPage<CommandListPage>(
         CommandListKind{
             .title = {"Mouse", "マウス"},
-            .helpId = kMouseHelpId,
+            .helpId = HelpId::MousePage,
             .listLabel = {"&Popup Menu:", "ポップアップメニュー(&P):"},
             .offerLabel = {"&Command:", "コマンド(&C):"},
             .offered = JoinCommands({AssignableMenuCommands(), {kPopupSeparator}}),

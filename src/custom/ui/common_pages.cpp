@@ -6,6 +6,7 @@
 #include "custom/ui/list_layout.h"
 #include "platform/file_dialog.h"
 #include "platform/qt_text.h"
+#include "res/help_topics.h"
 #include "res/strings.h"
 #include "shell/model/settings.h"
 
@@ -13,9 +14,6 @@ namespace {
 
 constexpr int kEditHelpId = static_cast<int>(Cmd::CommonOptions);
 constexpr int kDirectoryHelpId = static_cast<int>(Cmd::FrequentDir1);
-constexpr int kViewHelpId = 32887;
-constexpr int kScrollHelpId = 32882;
-constexpr int kRulerHelpId = 32953;
 
 constexpr int kMaxTabPositionText = 90;
 constexpr int kMaxDirectory = 200;
@@ -152,7 +150,7 @@ void FillRulerPage(Form page, SettingsDraft& draft) {
 void AddCommonPages(PropertySheet& sheet, SettingsDraft& draft) {
     FillEditPage(NewPage(sheet, {"Edit", "編集"}, kEditHelpId), draft);
     FillDirectoryPage(NewPage(sheet, {"Directory", "ディレクトリ"}, kDirectoryHelpId), draft);
-    FillViewPage(NewPage(sheet, {"View", "表示"}, kViewHelpId), draft);
-    FillScrollPage(NewPage(sheet, {"Scroll", "スクロール"}, kScrollHelpId), draft);
-    FillRulerPage(NewPage(sheet, {"Ruler", "ルーラー"}, kRulerHelpId), draft);
+    FillViewPage(NewPage(sheet, {"View", "表示"}, HelpId::ViewPage), draft);
+    FillScrollPage(NewPage(sheet, {"Scroll", "スクロール"}, HelpId::ScrollPage), draft);
+    FillRulerPage(NewPage(sheet, {"Ruler", "ルーラー"}, HelpId::RulerPage), draft);
 }

@@ -7,12 +7,11 @@
 #include "platform/file_dialog.h"
 #include "platform/messages.h"
 #include "platform/qt_text.h"
+#include "res/help_topics.h"
 #include "res/strings_custom.h"
 #include "shell/model/cabinet.h"
 
 namespace {
-
-constexpr int kHelpId = 32964;
 
 class CFileListPage : public PropertyPage {
 public:
@@ -29,7 +28,9 @@ private:
 };
 
 CFileListPage::CFileListPage(std::vector<std::string>& fileList)
-    : PropertyPage(Tr(Str::FileListTitle), kHelpId), fileList_(fileList), paths_(fileList) {
+    : PropertyPage(Tr(Str::FileListTitle), HelpId::FileListPage),
+      fileList_(fileList),
+      paths_(fileList) {
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     auto* buttons = new ButtonColumn;
     buttons->Add({"&Add..", "追加(&A)..."}, [this] { OnAdd(); });

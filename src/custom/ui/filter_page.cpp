@@ -5,10 +5,10 @@
 #include "custom/ui/list_layout.h"
 #include "platform/messages.h"
 #include "platform/qt_text.h"
+#include "res/help_topics.h"
 
 namespace {
 
-constexpr int kHelpId = 32874;
 constexpr int kMaxFilterText = 40;
 
 class CFilterPage : public PropertyPage {
@@ -33,7 +33,7 @@ private:
 };
 
 CFilterPage::CFilterPage(CabinetSettings& settings)
-    : PropertyPage(Tr("Filter", "フィルタ"), kHelpId),
+    : PropertyPage(Tr("Filter", "フィルタ"), HelpId::FilterPage),
       filters_(settings.filters),
       type_(static_cast<int>(settings.form.documentType)),
       types_(Fields().Radios({Tr("N&ormal", "通常(&O)"), "&C", "C&++"}, type_, Qt::Horizontal)),

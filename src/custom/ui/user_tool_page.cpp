@@ -8,13 +8,12 @@
 #include "custom/ui/operation_dialogs.h"
 #include "platform/messages.h"
 #include "platform/qt_text.h"
+#include "res/help_topics.h"
 #include "res/strings.h"
 #include "res/strings_custom.h"
 #include "shell/ui/run_dialog.h"
 
 namespace {
-
-constexpr int kHelpId = 32829;
 
 template <class Value>
 struct ToolField {
@@ -68,7 +67,7 @@ private:
 };
 
 CUserToolPage::CUserToolPage(std::vector<UserToolEntry>& tools)
-    : PropertyPage(Tr("User Tool", "ユーザーツール"), kHelpId),
+    : PropertyPage(Tr("User Tool", "ユーザーツール"), HelpId::UserToolPage),
       editor_(this, {[](const UserToolEntry& tool, QListWidgetItem& item) {
                          item.setText(FromBytes(tool.title));
                      },

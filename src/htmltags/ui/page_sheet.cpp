@@ -5,24 +5,25 @@
 
 #include "htmltags/ui/tag_fields.h"
 #include "platform/qt_text.h"
+#include "res/help_topics.h"
 #include "res/strings_html_tags.h"
 
 namespace {
 
-constexpr int kTitleHelpId = 32917;
-constexpr int kColorHelpId = 32918;
 constexpr int kMaxText = 80;
 
 class CHTitlePage : public PropertyPage {
 public:
-    explicit CHTitlePage(PageValues& values) : PropertyPage(Tr("Title", "タイトル"), kTitleHelpId) {
+    explicit CHTitlePage(PageValues& values)
+        : PropertyPage(Tr("Title", "タイトル"), HelpId::HtmlTitlePage) {
         Fields().Text(Tr("&Title:", "タイトル(&T):"), values.title, kMaxText);
     }
 };
 
 class CPageColor : public PropertyPage {
 public:
-    explicit CPageColor(PageValues& values) : PropertyPage(Tr("Color", "色"), kColorHelpId) {
+    explicit CPageColor(PageValues& values)
+        : PropertyPage(Tr("Color", "色"), HelpId::HtmlColorPage) {
         Form form = Fields();
         form.Add(grid_);
         grid_->addWidget(new QLabel(Tr("Color", "色")), 0, kButtonColumn);

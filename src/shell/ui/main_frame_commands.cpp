@@ -4,9 +4,9 @@
 #include "platform/help.h"
 #include "platform/messages.h"
 #include "platform/workspace.h"
+#include "res/help_topics.h"
 #include "shell/model/settings.h"
 #include "shell/ui/application.h"
-#include "shell/ui/help_topics.h"
 #include "shell/ui/main_frame.h"
 
 namespace {
@@ -30,16 +30,19 @@ bool HasUnsavedText(CMainFrame& /*frame*/) {
     });
 }
 
-void ShowHelpForActiveWindow(CMainFrame& frame) {
-    const View* view = frame.GetActiveView();
-    const TextView* text = frame.GetActiveTextView();
-    if (view == nullptr) return ShowHelp(HelpContext(Cmd::HelpIndex));
-    if (text != nullptr) {
-        return ShowHelp(text->GetTextDocument().Mode() == DocMode::Binary ? kHexViewHelp
-                                                                          : kEditWindowHelp);
+int ActiveWindowHelp(const CMainFrame& frame) {
+    if (const TextView* text = frame.GetActiveTextView()) {
+        const bool binary = text->GetTextDocument().Mode() == DocMode::Binary;
+        return HelpContext(binary ? HelpId::HexView : HelpId::EditWindow);
     }
+    const View* view = frame.GetActiveView();
+    if (view == nullptr) return HelpContext(Cmd::HelpIndex);
     const bool visual = &view->GetDocument().Template() == g_htmlTemplate;
-    ShowHelp(visual ? kVisualEditorHelp : HelpContext(Cmd::FileList));
+    return visual ? HelpContext(HelpId::VisualEditor) : HelpContext(Cmd::FileList);
+}
+
+void ShowHelpForActiveWindow(CMainFrame& frame) {
+    ShowHelp(ActiveWindowHelp(frame));
 }
 
 void BindWindowCommands(CommandMap<CMainFrame>& commands) {

@@ -4,14 +4,11 @@
 #include <QLabel>
 
 #include "platform/qt_text.h"
+#include "res/help_topics.h"
 #include "res/strings_search.h"
 #include "text/ui/condition_editor.h"
 
 namespace {
-
-constexpr int kParameterHelpId = 32884;
-constexpr int kStep1HelpId = 32885;
-constexpr int kStep2HelpId = 32886;
 
 constexpr Phrase kStep1{"Step1", "ステップ1"};
 constexpr Phrase kStep2{"Step2", "ステップ2"};
@@ -24,7 +21,7 @@ int g_activePage = 0;
 class CExtSetPage : public PropertyPage {
 public:
     explicit CExtSetPage(ExtractChoices& choices)
-        : PropertyPage(Tr("Parameter", "パラメータ"), kParameterHelpId),
+        : PropertyPage(Tr("Parameter", "パラメータ"), HelpId::ExtractParameterPage),
           steps_(static_cast<int>(std::ranges::find(kStepChoices, choices.settings.steps) -
                                   kStepChoices.begin())) {
         CExtractSettings& settings = choices.settings;
@@ -105,11 +102,11 @@ CExtPS::CExtPS(ExtractChoices& choices, std::function<void()> onApply)
     const auto setModified = [this] { apply_->setEnabled(true); };
     AddPage<CExtSetPage>(choices);
     AddPage<StepPage>(
-        kStep1, kStep1HelpId, settings.step1Mode,
+        kStep1, HelpId::ExtractStep1Page, settings.step1Mode,
         std::vector<StepList>{{settings.step1, Str::ExtractLineLabel, Str::DeleteLineLabel}},
         ConditionEditor::LineCount::Asked, setModified);
     AddPage<StepPage>(
-        kStep2, kStep2HelpId, settings.step2Mode,
+        kStep2, HelpId::ExtractStep2Page, settings.step2Mode,
         std::vector<StepList>{
             {settings.step2Starts, Str::StartLineExtractedLabel, Str::StartLineDeletedLabel},
             {settings.step2Ends, Str::EndLineExtractedLabel, Str::EndLineDeletedLabel}},
