@@ -13,8 +13,6 @@ enum class BreakKind : std::uint8_t { Tag = 0, Source = 1 };
 
 enum class Placement { Normal, Superscript, Subscript, Centred };
 
-enum class UnderlineStyle { None, Solid, Thick, Dotted, Dashed, Double, StrikeOut };
-
 // An underline or a shading in one byte: the style in bits 5-7, below it a colour index that is
 // 1..16 for `g_palette16` and 0 for the text colour.
 struct Decoration {

@@ -6,23 +6,16 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "base/log_font.h"
 #include "htmlvisual/model/attributed_text.h"
 
-// In screen pixels.
+// In screen pixels. The faces of a page are Shift JIS faces of fixed pitch.
 struct HtwFontMetrics {
     int height = 0;
     int maxCharWidth = 0;
-    // By first byte. A Shift JIS font has none: two-byte units are `maxCharWidth` wide, and the
-    // others half of it.
-    std::vector<int> widths;
 
-    int CharWidth(char first) const {
-        if (!widths.empty()) return widths[static_cast<unsigned char>(first)];
-        return UnitSize(first) == 2 ? maxCharWidth : maxCharWidth / 2;
-    }
+    int CharWidth(char first) const { return UnitSize(first) == 2 ? maxCharWidth : maxCharWidth / 2; }
 };
 
 using FontMeasurer = std::function<HtwFontMetrics(const LogFont&)>;

@@ -8,8 +8,6 @@
 #include "htmlvisual/model/font_table.h"
 #include "htmlvisual/model/page_attributes.h"
 
-inline constexpr std::size_t kMaxVisualFileSize = 9'744;
-
 struct HtmlBody {
     CHtwTextBuffer text;
     // Text was dropped for want of a BODY tag, or a link for want of a slot, so writing the page

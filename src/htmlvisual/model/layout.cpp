@@ -86,11 +86,7 @@ bool HtwLayout::IsLaidOut(const HtwCaret& caret) const {
 int HtwLayout::XFromCaret(const HtwCaret& caret) const {
     const int line = GetLineIndex(caret);
     const Offset stop = std::min(caret.pos, GetLineEnd(line).pos);
-    int x = 0;
-    for (Offset pos = lines_[line].start; pos < stop; pos = text_.NextCharPos(pos)) {
-        x += measure_.GetCharAdvance(pos, x);
-    }
-    return x + caret.beyond * measure_.FreeCellWidth();
+    return measure_.GetSpanWidth(lines_[line].start, stop) + caret.beyond * measure_.FreeCellWidth();
 }
 
 HtwCaret HtwLayout::CaretFromX(int line, int x, FreeCursor freeCursor) const {
@@ -125,6 +121,13 @@ void HtwLayout::BuildPageTable() {
 
 int HtwLayout::GetPageStart(int page) const {
     return page < PageCount() ? pageStarts_[page] : LineCount();
+}
+
+std::span<const HtwLine> HtwLayout::LinesOfPage(int page) const {
+    auto lines = std::span(lines_).first(GetPageStart(page + 1)).subspan(GetPageStart(page));
+    const int bottom = GetPageTop(page) + measure_.Settings().pageHeight;
+    while (lines.size() > 1 && lines.back().Bottom() > bottom) lines = lines.first(lines.size() - 1);
+    return lines;
 }
 
 int HtwLayout::GetPageTop(int page) const {

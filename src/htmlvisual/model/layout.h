@@ -1,6 +1,7 @@
 // The lines and pages of a visual page, and the way between text positions and points.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "htmlvisual/model/line_measure.h"
@@ -60,6 +61,8 @@ public:
     // The first line of a page; the line count for an empty last page and for the page after the
     // last.
     int GetPageStart(int page) const;
+    // Those that fit, which are all of them unless there would be too many pages.
+    std::span<const HtwLine> LinesOfPage(int page) const;
     int GetPageTop(int page) const;
     // Down to the top of the next page.
     int GetPageHeight(int page) const;

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kMaxVerticalSteps = 3;
+constexpr int kMaxSpacingSteps = 7;
 
 // `size` changed by some steps of `unit`; it shrinks by no more than its half.
 int Spaced(int size, int steps, int unit, int pixelsPerInch) {
@@ -29,6 +30,12 @@ int LineMeasure::GetCharAdvance(Offset pos, int x) const {
                   settings_.pixelsPerInchX);
 }
 
+int LineMeasure::GetSpanWidth(Offset lineStart, Offset end) const {
+    int x = 0;
+    for (Offset pos = lineStart; pos < end; pos = text_.NextCharPos(pos)) x += GetCharAdvance(pos, x);
+    return x;
+}
+
 int LineMeasure::GetVerticalOffset(Offset pos, const HtwLine& line) const {
     const CharAttributes& attributes = text_.AttributesAt(pos);
     const int room = line.fontHeight - GetCharHeight(pos);
@@ -40,8 +47,9 @@ int LineMeasure::GetVerticalOffset(Offset pos, const HtwLine& line) const {
     return base + VerticalShift(attributes.VerticalSteps());
 }
 
-int LineMeasure::MaxVerticalShift() const {
-    return VerticalShift(kMaxVerticalSteps);
+int LineMeasure::MaxOverhang() const {
+    return VerticalShift(kMaxVerticalSteps) +
+           TenthMmToDevice(settings_.pixelsPerInchY, kMaxSpacingSteps * settings_.lineIntervalUnit);
 }
 
 int LineMeasure::VerticalShift(int steps) const {

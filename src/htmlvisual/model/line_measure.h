@@ -39,11 +39,13 @@ public:
     // Without the letter spacing. A tab that stands at `x` runs to the next stop.
     int GetCharWidth(Offset pos, int x) const;
     int GetCharAdvance(Offset pos, int x) const;
+    // From the start of a line up to `end`.
+    int GetSpanWidth(Offset lineStart, Offset end) const;
     int GetCharHeight(Offset pos) const { return MetricsAt(pos).height; }
     // From the top of its line to the top of the character.
     int GetVerticalOffset(Offset pos, const HtwLine& line) const;
-    // The farthest that a raised or lowered character reaches out of its line.
-    int MaxVerticalShift() const;
+    // The farthest that a raised, lowered or squeezed character can reach out of its line.
+    int MaxOverhang() const;
     // The width of a step in the free space behind a line.
     int FreeCellWidth() const;
 

@@ -2,19 +2,9 @@
 
 #include <utility>
 
-#include "base/ascii.h"
+#include "text/model/search_span.h"
 
 namespace {
-
-constexpr CharCode kFullWidthUpperA = 0x8260;
-constexpr CharCode kFullWidthLowerA = 0x8281;
-constexpr int kLetters = 26;
-
-CharCode LowerCase(CharCode code) {
-    if (code < 0x80) return ToAsciiLower(static_cast<char>(code));
-    const int letter = code - kFullWidthUpperA;
-    return letter >= 0 && letter < kLetters ? kFullWidthLowerA + letter : code;
-}
 
 class Finder {
 public:
@@ -55,7 +45,7 @@ private:
         for (Offset pos = 0; pos < pattern_.Length(); pos = pattern_.NextCharPos(pos)) {
             const CharCode wanted = pattern_.CodeAt(pos);
             const CharCode found = text_.CodeAt(start + pos);
-            if (matchCase_ ? wanted != found : LowerCase(wanted) != LowerCase(found)) return false;
+            if (matchCase_ ? wanted != found : FoldCase(wanted) != FoldCase(found)) return false;
         }
         return true;
     }

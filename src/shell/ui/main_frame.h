@@ -91,6 +91,7 @@ public:
     // Tag menu and tag toolbars: htmltags/ui.
 
     // The visual HTML editor: htmlvisual/ui.
+    void OnHtmlCommonSetting();
 
 signals:
     // The user is closing the window; the settings and the cabinet are about to be written.

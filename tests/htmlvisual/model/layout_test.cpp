@@ -100,6 +100,7 @@ TEST(VisualLayout, WarnsOnceForEachLayoutOverALimit) {
     EXPECT_THAT(page.model.TakeWarnings(), IsEmpty());
     EXPECT_EQ(page.layout.LineCount(), 499);
     EXPECT_EQ(page.layout.PageCount(), 50);
+    EXPECT_EQ(page.layout.LinesOfPage(49).size(), 3U);
 }
 
 // Checks that each line outside the reported rows is one that stood there before.

@@ -1,0 +1,89 @@
+#include "htmlvisual/ui/document.h"
+
+#include <optional>
+#include <utility>
+
+#include "base/files.h"
+#include "htmlvisual/model/html_file.h"
+#include "htmlvisual/model/sheet_layout.h"
+#include "platform/messages.h"
+#include "platform/qt_text.h"
+#include "res/strings_htmlvisual.h"
+#include "shell/model/program_paths.h"
+#include "shell/ui/application.h"
+#include "text/model/code_conversion.h"
+
+CHtwDoc::CHtwDoc(DocTemplate& owner, TextCode requestedCode, const CPageLayoutDefaults& pageLayout)
+    : Document(owner),
+      pageLayout_(pageLayout),
+      model_(TableLogFont(g_htmlMode.DefaultFace(), g_htmlMode.defaultFontPoint),
+             [this](const LogFont& font) { return displayFonts_.Measure(font); },
+             ScreenLayoutSettings(pageLayout, g_htmlMode)),
+      requestedCode_(requestedCode) {
+    model_.AddObserver(*this);
+}
+
+CommandMap<CHtwDoc>& CHtwDoc::Commands() {
+    static CommandMap<CHtwDoc> commands;
+    return commands;
+}
+
+void CHtwDoc::SetPageValues(const PageValues& values) {
+    if (values == model_.Page().values) return;
+    model_.Page().values = values;
+    SetModifiedFlag();
+    UpdateAllViews(Hint::AttributesChanged);
+}
+
+void CHtwDoc::ShowWarnings() {
+    for (const Message& warning : model_.TakeWarnings()) ShowMessage(warning);
+}
+
+bool CHtwDoc::OnOpenDocument(const std::string& path) {
+    LoadedFile file = LoadHtmlFile(path, requestedCode_, g_tempFilePath);
+    if (file.error) {
+        ShowMessage(*file.error);
+        return false;
+    }
+    format_ = file.format;
+    holdsWholeFile_ = model_.LoadHtml(std::move(file.bytes)) && file.whole;
+    SetModifiedFlag(false);
+    ShowWarnings();
+    return true;
+}
+
+bool CHtwDoc::DoSave(const std::string& path) {
+    const std::shared_ptr<Document> self = shared_from_this();
+    std::optional<SaveChoice> choice = SaveChoice{path, format_};
+    if (path.empty() || !holdsWholeFile_) {
+        choice = App().DoFileDialog(ProposedPath(), format_, /*formatFixed=*/false);
+    }
+    if (!choice || !OnSaveDocument(choice->path, choice->format)) return false;
+
+    format_ = choice->format;
+    holdsWholeFile_ = true;
+    SetModifiedFlag(false);
+    SetPath(choice->path);
+    return true;
+}
+
+std::string CHtwDoc::ProposedPath() const {
+    return Path().empty() ? FileNameFromTitle(ToPath(Title())) + ".html" : Path();
+}
+
+bool CHtwDoc::OnSaveDocument(const std::string& path, FileFormat format) const {
+    const std::optional<Message> error = WriteConverted(path, model_.ToHtml(), format);
+    if (error) {
+        ShowMessage(*error);
+        ShowMessage(Str::FailedToCreateHtml);
+    }
+    return !error;
+}
+
+void CHtwDoc::OnFileSave() {
+    DoSave(CanReadAndWrite(Path()) && !IsReadOnly() ? Path() : std::string());
+}
+
+void CHtwDoc::OnFileClose() {
+    if (SaveModified()) OnCloseDocument();
+}

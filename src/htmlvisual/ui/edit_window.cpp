@@ -1,0 +1,168 @@
+// Painting, scrolling and the caret.
+#include "htmlvisual/ui/edit_window.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "htmltags/model/html_mode.h"
+#include "htmlvisual/ui/draw_lines.h"
+#include "platform/drawing.h"
+#include "platform/qt_text.h"
+#include "shell/ui/main_frame.h"
+
+namespace {
+
+constexpr int kCaretWidth = 2;
+constexpr int kScrollStep = 20;
+// How far the window scrolls past the end of the page.
+constexpr int kScrollSlack = 20;
+
+void SetScrollRange(QScrollBar& bar, int content, int window) {
+    bar.setRange(0, content > window ? content - window + kScrollSlack : 0);
+    bar.setPageStep(window);
+    bar.setSingleStep(kScrollStep);
+}
+
+}  // namespace
+
+CHtwEV::CHtwEV(CHtwDoc& document, QWidget* parent)
+    : InputWindow(parent),
+      document_(document),
+      editor_(document.Model(), g_htmlMode.freeCursor != 0 ? FreeCursor::On : FreeCursor::Off) {
+    document_.Model().AddObserver(*this);
+    FollowCursor();
+}
+
+CHtwEV::~CHtwEV() {
+    document_.Model().RemoveObserver(*this);
+}
+
+QPoint CHtwEV::ScrollPosition() const {
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void CHtwEV::OnPageChanged(const HtwChange& change) {
+    InvalidateRows(WithOverhang(change.rows));
+    selection_ = {change.Map(selection_.begin), change.Map(selection_.end)};
+    SetScrollRanges();
+    FollowCursor();
+}
+
+// Raised, lowered and squeezed characters reach out of their lines.
+Band CHtwEV::WithOverhang(Band rows) const {
+    const int reach = Layout().Measure().MaxOverhang();
+    return {rows.top - reach, rows.bottom + reach};
+}
+
+void CHtwEV::InvalidateRows(Band rows) {
+    viewport()->update(0, rows.top - ScrollPosition().y(), viewport()->width(), rows.bottom - rows.top);
+}
+
+void CHtwEV::InvalidateText(Offset from, Offset to) {
+    if (from == to) return;
+    const HtwLayout& layout = Layout();
+    InvalidateRows({layout.Lines()[layout.GetLineIndex(std::min(from, to))].top,
+                    layout.Lines()[layout.GetLineIndex(std::max(from, to))].Bottom()});
+}
+
+void CHtwEV::paintEvent(QPaintEvent* event) {
+    const CHtwPageAttributes& page = document_.Model().Page();
+    const QRect area = event->rect().translated(ScrollPosition());
+    const Band rows = WithOverhang({area.top(), area.bottom()});
+    const auto lines = std::span(Layout().Lines()).first(Layout().LineAtY(rows.bottom) + 1).subspan(Layout().LineAtY(rows.top));
+
+    QPainter painter(viewport());
+    painter.translate(-ScrollPosition());
+    painter.fillRect(area, ToQColor(page.BackgroundColor()));
+    DrawLines(painter, document_, lines, Medium::Screen);
+    for (const HtwLine& line : lines) InvertRect(painter, SelectedPart(line));
+    painter.resetTransform();
+    PaintCaret(painter, page.TextColor(), page.BackgroundColor());
+}
+
+QRect CHtwEV::SelectedPart(const HtwLine& line) const {
+    const Offset begin = std::max(selection_.begin, line.start);
+    const Offset end = std::min(selection_.end, line.end);
+    if (begin >= end) return {};
+    const int left = Layout().Measure().GetSpanWidth(line.start, begin);
+    return {left, line.top, Layout().Measure().GetSpanWidth(line.start, end) - left, line.height};
+}
+
+void CHtwEV::resizeEvent(QResizeEvent* /*event*/) {
+    SetScrollRanges();
+}
+
+void CHtwEV::SetScrollRanges() {
+    SetScrollRange(*verticalScrollBar(), Layout().Height(), viewport()->height());
+    SetScrollRange(*horizontalScrollBar(), Layout().Width(), viewport()->width());
+}
+
+void CHtwEV::scrollContentsBy(int dx, int dy) {
+    viewport()->scroll(dx, dy);
+    emit Scrolled();
+}
+
+InputWindow::CaretShape CHtwEV::GetCaretShape() const {
+    const HtwFontTable& fonts = document_.Model().Fonts();
+    const CellFont& font = document_.DisplayFonts().Get(fonts.Font(0));
+    return {caretRect_.translated(-ScrollPosition()), font.Font()};
+}
+
+void CHtwEV::FollowCursor() {
+    const TextRange selection = Cursor().Selection();
+    if (selection.IsEmpty() || selection_.IsEmpty()) {
+        InvalidateText(selection_.begin, selection_.end);
+        InvalidateText(selection.begin, selection.end);
+    } else {
+        InvalidateText(selection_.begin, selection.begin);
+        InvalidateText(selection_.end, selection.end);
+    }
+    selection_ = selection;
+
+    const HtwLine& line = Layout().Lines()[Cursor().Line()];
+    InvalidateCaret();
+    caretRect_ = {Cursor().X(), line.top, kCaretWidth, line.fontHeight};
+    const bool shown = !Cursor().HasSelection() && Layout().IsLaidOut(Cursor().Caret());
+    OnCaretPlaced(shown ? CaretLook::Blinking : CaretLook::Hidden);
+    emit CaretMoved();
+}
+
+void CHtwEV::ShowCursor() {
+    FollowCursor();
+    ScrollToCaret();
+    UpdatePositionIndicator();
+}
+
+void CHtwEV::UpdatePositionIndicator() const {
+    MainFrame().StatusBar().ShowPosition(Cursor().Line() + 1, Cursor().Column() + 1);
+}
+
+void CHtwEV::ScrollToCaret() {
+    const HtwLine& line = Layout().Lines()[Cursor().Line()];
+    QPoint scroll = ScrollPosition();
+    scroll.setY(std::min(std::max(scroll.y(), line.Bottom() - viewport()->height()), line.top));
+    const int pastRight = caretRect_.right() + 1 - (scroll.x() + viewport()->width());
+    if (caretRect_.left() < scroll.x()) {
+        scroll.setX(caretRect_.left() - g_htmlMode.hScrollUnit);
+    } else if (pastRight > 0) {
+        scroll.rx() += std::max(pastRight, g_htmlMode.hScrollUnit);
+    }
+    horizontalScrollBar()->setValue(scroll.x());
+    verticalScrollBar()->setValue(scroll.y());
+}
+
+void CHtwEV::ShowSelection() {
+    const HtwLine& line = Layout().Lines()[Cursor().Line()];
+    const int top = ScrollPosition().y();
+    if (line.top < top || line.Bottom() > top + viewport()->height()) {
+        verticalScrollBar()->setValue(line.top - viewport()->height() / 2);
+    }
+    ShowCursor();
+}
+
+void CHtwEV::ResetCaret() {
+    editor_.Cursor().ClearSelection();
+    FollowCursor();
+}

@@ -1,0 +1,28 @@
+// Printing a visual document: one or more of its pages on each sheet, as the screen lays them out.
+#pragma once
+
+#include <QPoint>
+
+#include "htmlvisual/ui/document.h"
+#include "platform/printing.h"
+
+// What a `PrintJob` calls a page is a sheet here.
+class HtwPrintJob final : public PrintJob {
+public:
+    explicit HtwPrintJob(const CHtwDoc& document);
+
+    std::optional<int> Paginate(const QPrinter& printer) override;
+    void PrintPage(QPainter& painter, int sheet) override;
+
+private:
+    QPoint ToDevice(int x, int y) const;
+    QRect PageRect(int row, int column) const;
+    void DrawSeparators(QPainter& painter, int row, int column) const;
+    void DrawPage(QPainter& painter, int page, QPoint corner) const;
+    void PrintHeaderFooter(QPainter& painter, PageEdge edge, int sheet) const;
+
+    const CHtwDoc& document_;
+    const CPageLayoutDefaults& sheet_;
+    QPoint pixelsPerInch_;
+    QRect printable_;
+};
