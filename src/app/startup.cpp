@@ -2,6 +2,7 @@
 #include "base/files.h"
 #include "base/paths.h"
 #include "htmltags/model/html_mode.h"
+#include "htmlvisual/ui/install.h"
 #include "platform/messages.h"
 #include "platform/workspace.h"
 #include "shell/model/command_line.h"
@@ -38,6 +39,7 @@ void ReadOwnFiles(const std::string& executablePath) {
 void InstallFeatures() {
     InstallShell();
     InstallText();
+    InstallHtmlVisual();
 }
 
 void OpenFirstDocuments(const CommandLine& commandLine) {

@@ -13,6 +13,11 @@ namespace {
 
 constexpr int kBannerPoints = 10;
 
+Qt::Alignment ToQtAlignment(BannerAlignment alignment) {
+    if (alignment == BannerAlignment::Center) return Qt::AlignHCenter;
+    return alignment == BannerAlignment::Right ? Qt::AlignRight : Qt::AlignLeft;
+}
+
 }  // namespace
 
 HtwPrintJob::HtwPrintJob(const CHtwDoc& document) : document_(document), sheet_(document.PageLayout()) {}
