@@ -15,7 +15,9 @@ struct HtwFontMetrics {
     int height = 0;
     int maxCharWidth = 0;
 
-    int CharWidth(char first) const { return UnitSize(first) == 2 ? maxCharWidth : maxCharWidth / 2; }
+    int CharWidth(char first) const {
+        return UnitSize(first) == 2 ? maxCharWidth : maxCharWidth / 2;
+    }
 };
 
 using FontMeasurer = std::function<HtwFontMetrics(const LogFont&)>;

@@ -86,7 +86,8 @@ bool HtwLayout::IsLaidOut(const HtwCaret& caret) const {
 int HtwLayout::XFromCaret(const HtwCaret& caret) const {
     const int line = GetLineIndex(caret);
     const Offset stop = std::min(caret.pos, GetLineEnd(line).pos);
-    return measure_.GetSpanWidth(lines_[line].start, stop) + caret.beyond * measure_.FreeCellWidth();
+    return measure_.GetSpanWidth(lines_[line].start, stop) +
+           caret.beyond * measure_.FreeCellWidth();
 }
 
 HtwCaret HtwLayout::CaretFromX(int line, int x, FreeCursor freeCursor) const {
@@ -126,7 +127,8 @@ int HtwLayout::GetPageStart(int page) const {
 std::span<const HtwLine> HtwLayout::LinesOfPage(int page) const {
     auto lines = std::span(lines_).first(GetPageStart(page + 1)).subspan(GetPageStart(page));
     const int bottom = GetPageTop(page) + measure_.Settings().pageHeight;
-    while (lines.size() > 1 && lines.back().Bottom() > bottom) lines = lines.first(lines.size() - 1);
+    while (lines.size() > 1 && lines.back().Bottom() > bottom)
+        lines = lines.first(lines.size() - 1);
     return lines;
 }
 

@@ -32,7 +32,8 @@ int LineMeasure::GetCharAdvance(Offset pos, int x) const {
 
 int LineMeasure::GetSpanWidth(Offset lineStart, Offset end) const {
     int x = 0;
-    for (Offset pos = lineStart; pos < end; pos = text_.NextCharPos(pos)) x += GetCharAdvance(pos, x);
+    for (Offset pos = lineStart; pos < end; pos = text_.NextCharPos(pos))
+        x += GetCharAdvance(pos, x);
     return x;
 }
 

@@ -19,21 +19,24 @@ int PagesOnSheet(const CPageLayoutDefaults& sheet) {
 }  // namespace
 
 PageArea CalcPageArea(const CPageLayoutDefaults& sheet) {
-    return {PageLength(sheet.paperWidth - sheet.leftMargin - sheet.rightMargin, sheet.horizontalGap, sheet.pagesAcross),
-            PageLength(sheet.paperHeight - sheet.topMargin - sheet.bottomMargin, sheet.verticalGap, sheet.pagesDown)};
+    return {PageLength(sheet.paperWidth - sheet.leftMargin - sheet.rightMargin, sheet.horizontalGap,
+                       sheet.pagesAcross),
+            PageLength(sheet.paperHeight - sheet.topMargin - sheet.bottomMargin, sheet.verticalGap,
+                       sheet.pagesDown)};
 }
 
 HtwLayoutSettings ScreenLayoutSettings(const CPageLayoutDefaults& sheet, const CHtmlMode& mode) {
     const PageArea page = CalcPageArea(sheet);
-    return {.pixelsPerInchX = g_screenPixelsPerInchX,
-            .pixelsPerInchY = g_screenPixelsPerInchY,
-            .pageWidth = TenthMmToDevice(g_screenPixelsPerInchX, page.width),
-            .pageHeight = TenthMmToDevice(g_screenPixelsPerInchY, page.height),
-            .tabWidth = std::max(TenthMmToDevice(g_screenPixelsPerInchX, mode.TabWidthTenthMm()), 1),
-            .wordWrap = mode.wordWrap != 0,
-            .charIntervalUnit = mode.charIntervalUnit,
-            .lineIntervalUnit = mode.lineIntervalUnit,
-            .vertIntervalUnit = mode.vertIntervalUnit};
+    return {
+        .pixelsPerInchX = g_screenPixelsPerInchX,
+        .pixelsPerInchY = g_screenPixelsPerInchY,
+        .pageWidth = TenthMmToDevice(g_screenPixelsPerInchX, page.width),
+        .pageHeight = TenthMmToDevice(g_screenPixelsPerInchY, page.height),
+        .tabWidth = std::max(TenthMmToDevice(g_screenPixelsPerInchX, mode.TabWidthTenthMm()), 1),
+        .wordWrap = mode.wordWrap != 0,
+        .charIntervalUnit = mode.charIntervalUnit,
+        .lineIntervalUnit = mode.lineIntervalUnit,
+        .vertIntervalUnit = mode.vertIntervalUnit};
 }
 
 int CountSheets(const CPageLayoutDefaults& sheet, int pageCount) {

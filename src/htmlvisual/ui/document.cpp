@@ -16,9 +16,10 @@
 CHtwDoc::CHtwDoc(DocTemplate& owner, TextCode requestedCode, const CPageLayoutDefaults& pageLayout)
     : Document(owner),
       pageLayout_(pageLayout),
-      model_(TableLogFont(g_htmlMode.DefaultFace(), g_htmlMode.defaultFontPoint),
-             [this](const LogFont& font) { return displayFonts_.Measure(font); },
-             ScreenLayoutSettings(pageLayout, g_htmlMode)),
+      model_(
+          TableLogFont(g_htmlMode.DefaultFace(), g_htmlMode.defaultFontPoint),
+          [this](const LogFont& font) { return displayFonts_.Measure(font); },
+          ScreenLayoutSettings(pageLayout, g_htmlMode)),
       requestedCode_(requestedCode) {
     model_.AddObserver(*this);
 }

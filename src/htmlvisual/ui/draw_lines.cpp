@@ -43,7 +43,8 @@ void LinePainter::DrawLine(const HtwLine& line) {
         const CharAttributes& attributes = text_.AttributesAt(pos);
         const QRect cell(x, line.top + measure.GetVerticalOffset(pos, line),
                          measure.GetCharAdvance(pos, x), measure.GetCharHeight(pos));
-        PainterOf(attributes.font).DrawChar(cell.topLeft(), text_.CodeAt(pos), CharColor(attributes));
+        PainterOf(attributes.font)
+            .DrawChar(cell.topLeft(), text_.CodeAt(pos), CharColor(attributes));
         if (!text_.IsBreak(pos)) DrawDecorations(attributes, cell, line);
         if (medium_ == Medium::Screen) DrawMark(pos, cell);
         x += cell.width();
@@ -56,23 +57,29 @@ ColorRef LinePainter::CharColor(const CharAttributes& attributes) const {
 }
 
 QColor LinePainter::IndexedColor(int index) const {
-    return ToQColor(index == 0 ? page_.TextColor() : GetTableColor(static_cast<std::uint16_t>(index)));
+    return ToQColor(index == 0 ? page_.TextColor()
+                               : GetTableColor(static_cast<std::uint16_t>(index)));
 }
 
 CellPainter& LinePainter::PainterOf(int fontSlot) {
-    if (const auto found = fontPainters_.find(fontSlot); found != fontPainters_.end()) return found->second;
+    if (const auto found = fontPainters_.find(fontSlot); found != fontPainters_.end())
+        return found->second;
     const CellFont& font = document_.DisplayFonts().Get(document_.Model().Fonts().Font(fontSlot));
-    return fontPainters_.try_emplace(fontSlot, painter_, font, font.CharWidth(), CodePage::ShiftJis932).first->second;
+    return fontPainters_
+        .try_emplace(fontSlot, painter_, font, font.CharWidth(), CodePage::ShiftJis932)
+        .first->second;
 }
 
-void LinePainter::DrawDecorations(const CharAttributes& attributes, const QRect& cell, const HtwLine& line) {
+void LinePainter::DrawDecorations(const CharAttributes& attributes, const QRect& cell,
+                                  const HtwLine& line) {
     if (const Decoration shading = Decoration::Unpack(attributes.shading); shading.style != 0) {
-        DrawShading(painter_, QRect(cell.left(), line.top, cell.width(), line.height), shading.style,
-                    IndexedColor(shading.colorIndex));
+        DrawShading(painter_, QRect(cell.left(), line.top, cell.width(), line.height),
+                    shading.style, IndexedColor(shading.colorIndex));
     }
     if (const Decoration underline = Decoration::Unpack(attributes.mark); underline.style != 0) {
-        DrawUnderline(painter_, QRect(cell.left(), line.top, cell.width(), line.fontHeight), underline.style,
-                      IndexedColor(underline.colorIndex), cell.top() + cell.height() / 2 - 1);
+        DrawUnderline(painter_, QRect(cell.left(), line.top, cell.width(), line.fontHeight),
+                      underline.style, IndexedColor(underline.colorIndex),
+                      cell.top() + cell.height() / 2 - 1);
     }
 }
 
@@ -96,7 +103,8 @@ void LinePainter::DrawMark(Offset pos, const QRect& cell) {
 
 }  // namespace
 
-void DrawLines(QPainter& painter, const CHtwDoc& document, std::span<const HtwLine> lines, Medium medium) {
+void DrawLines(QPainter& painter, const CHtwDoc& document, std::span<const HtwLine> lines,
+               Medium medium) {
     LinePainter linePainter(painter, document, medium);
     for (const HtwLine& line : lines) linePainter.DrawLine(line);
 }

@@ -11,4 +11,5 @@ class QPainter;
 enum class Medium { Screen, Paper };
 
 // The painter has the page's coordinates.
-void DrawLines(QPainter& painter, const CHtwDoc& document, std::span<const HtwLine> lines, Medium medium);
+void DrawLines(QPainter& painter, const CHtwDoc& document, std::span<const HtwLine> lines,
+               Medium medium);

@@ -57,7 +57,8 @@ Band CHtwEV::WithOverhang(Band rows) const {
 }
 
 void CHtwEV::InvalidateRows(Band rows) {
-    viewport()->update(0, rows.top - ScrollPosition().y(), viewport()->width(), rows.bottom - rows.top);
+    viewport()->update(0, rows.top - ScrollPosition().y(), viewport()->width(),
+                       rows.bottom - rows.top);
 }
 
 void CHtwEV::InvalidateText(Offset from, Offset to) {
@@ -71,7 +72,9 @@ void CHtwEV::paintEvent(QPaintEvent* event) {
     const CHtwPageAttributes& page = document_.Model().Page();
     const QRect area = event->rect().translated(ScrollPosition());
     const Band rows = WithOverhang({area.top(), area.bottom()});
-    const auto lines = std::span(Layout().Lines()).first(Layout().LineAtY(rows.bottom) + 1).subspan(Layout().LineAtY(rows.top));
+    const auto lines = std::span(Layout().Lines())
+                           .first(Layout().LineAtY(rows.bottom) + 1)
+                           .subspan(Layout().LineAtY(rows.top));
 
     QPainter painter(viewport());
     painter.translate(-ScrollPosition());

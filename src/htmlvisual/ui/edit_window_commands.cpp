@@ -11,13 +11,15 @@ namespace {
 constexpr const char* kFragmentType = "application/x-varno-html-fragment";
 
 void PutOnClipboard(const HtwFragment& fragment) {
-    SetClipboardBytes(fragment.text.Bytes(), {{kFragmentType, QByteArray::fromStdString(WriteFragment(fragment))}},
+    SetClipboardBytes(fragment.text.Bytes(),
+                      {{kFragmentType, QByteArray::fromStdString(WriteFragment(fragment))}},
                       CodePage::ShiftJis932);
 }
 
 HtwResult PasteInto(HtwEditor& editor) {
     if (const std::optional<QByteArray> own = ClipboardExtra(kFragmentType)) {
-        if (const auto fragment = ReadFragment(own->toStdString())) return editor.InsertFragment(*fragment);
+        if (const auto fragment = ReadFragment(own->toStdString()))
+            return editor.InsertFragment(*fragment);
     }
     const std::string bytes = ClipboardBytes(CodePage::ShiftJis932).value_or("");
     const std::string text = bytes.substr(0, bytes.find('\0'));
@@ -37,7 +39,8 @@ void CHtwEV::BindCommands() {
     commands.Bind(Cmd::Copy, &CHtwEV::OnEditCopy, hasSelection);
     commands.Bind(Cmd::Cut, &CHtwEV::OnEditCut, hasSelection);
     commands.Bind(Cmd::Paste, &CHtwEV::OnEditPaste, [](CHtwEV&) { return ClipboardHasText(); });
-    commands.Bind(Cmd::Undo, &CHtwEV::OnEditUndo, [](CHtwEV& window) { return window.editor_.CanUndo(); });
+    commands.Bind(Cmd::Undo, &CHtwEV::OnEditUndo,
+                  [](CHtwEV& window) { return window.editor_.CanUndo(); });
     commands.Bind(Cmd::HtmlCharacter, &CHtwEV::OnHtmlCharacter);
     commands.Bind(Cmd::HtmlLink, &CHtwEV::OnHtmlLink);
     for (const BlockTag& tag : g_blockTagTable) {

@@ -86,8 +86,9 @@ void CHtwEV::OnChar(std::string_view bytes, Qt::KeyboardModifiers modifiers) {
             editor_.Backspace();
             return HtwResult{};
         }
-        return editor_.InsertText(std::string(bytes == "\r" ? kCrLf : bytes),
-                                  modifiers.testFlag(Qt::ShiftModifier) ? BreakKind::Source : BreakKind::Tag);
+        return editor_.InsertText(
+            std::string(bytes == "\r" ? kCrLf : bytes),
+            modifiers.testFlag(Qt::ShiftModifier) ? BreakKind::Source : BreakKind::Tag);
     });
 }
 
@@ -119,7 +120,8 @@ void CHtwEV::focusInEvent(QFocusEvent* event) {
 void CHtwEV::focusOutEvent(QFocusEvent* event) {
     InputWindow::focusOutEvent(event);
     // Undo must still be there when the user reaches it in the menu.
-    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason) return;
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason)
+        return;
     editor_.ClearUndo();
     emit FocusLeft();
 }

@@ -1,13 +1,13 @@
 #include "htmlvisual/ui/install.h"
 
 #include <memory>
-#include <optional>
 
 #include "htmltags/model/html_mode.h"
 #include "htmlvisual/ui/edit_window.h"
 #include "htmlvisual/ui/view.h"
 #include "platform/dialog.h"
 #include "platform/qt_text.h"
+#include "platform/workspace.h"
 #include "shell/ui/application.h"
 #include "shell/ui/main_frame.h"
 
@@ -24,15 +24,21 @@ public:
 
 void CMainFrame::OnHtmlCommonSetting() {
     if (!CHtmlCommonSettingDlg(g_htmlMode.displayEnter).Run()) return;
-    for (const auto& document : g_htmlTemplate->Documents()) document->UpdateAllViews(Hint::AttributesChanged);
+    for (const auto& document : g_htmlTemplate->Documents())
+        document->UpdateAllViews(Hint::AttributesChanged);
 }
 
 void InstallHtmlVisual() {
-    static std::optional<DocTemplate> htmlTemplate;
-    g_htmlTemplate = &htmlTemplate.emplace(MainFrame().GetWorkspace(), DocTemplate::Kind{.untitledName = "Html",
-         .createDocument = [](DocTemplate& owner, const OpenRequest& request) { return std::make_shared<CHtwDoc>(owner, request.code); },
-         .createView = [](Document& document) { return new CHtwView(static_cast<CHtwDoc&>(document)); },
-         .alwaysMaximized = true,});
+    g_htmlTemplate = &MainFrame().GetWorkspace().AddTemplate({
+        .untitledName = Tr("Page", "ページ"),
+        .createDocument =
+            [](DocTemplate& owner, const OpenRequest& request) {
+                return std::make_shared<CHtwDoc>(owner, request.code);
+            },
+        .createView =
+            [](Document& document) { return new CHtwView(static_cast<CHtwDoc&>(document)); },
+        .alwaysMaximized = true,
+    });
 
     CommandMap<CHtwDoc>& document = CHtwDoc::Commands();
     document.Bind(Cmd::FileSave, &CHtwDoc::OnFileSave);

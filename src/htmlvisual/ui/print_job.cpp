@@ -20,7 +20,8 @@ Qt::Alignment ToQtAlignment(BannerAlignment alignment) {
 
 }  // namespace
 
-HtwPrintJob::HtwPrintJob(const CHtwDoc& document) : document_(document), sheet_(document.PageLayout()) {}
+HtwPrintJob::HtwPrintJob(const CHtwDoc& document)
+    : document_(document), sheet_(document.PageLayout()) {}
 
 std::optional<int> HtwPrintJob::Paginate(const QPrinter& printer) {
     pixelsPerInch_ = {printer.logicalDpiX(), printer.logicalDpiY()};
@@ -88,9 +89,11 @@ void HtwPrintJob::PrintHeaderFooter(QPainter& painter, PageEdge edge, int sheet)
     const PageBanner& banner = edge == PageEdge::Top ? sheet_.header : sheet_.footer;
     if (banner.enabled == 0) return;
     const QString name = document_.Path().empty() ? document_.Title() : FromPath(document_.Path());
-    const std::u16string text =
-        ReplaceHeaderCodes(Decode(banner.text, CodePage::ShiftJis932),
-                           {{'p', QString::number(sheet + 1).toStdU16String()}, {'f', name.toStdU16String()}});
-    const QFont font = ToQFont(TableLogFont(g_htmlMode.DialogFace(), kBannerPoints), pixelsPerInch_.y());
-    DrawPageBanner(painter, printable_, edge, font, ToQtAlignment(banner.alignment), QString::fromStdU16String(text));
+    const std::u16string text = ReplaceHeaderCodes(
+        Decode(banner.text, CodePage::ShiftJis932),
+        {{'p', QString::number(sheet + 1).toStdU16String()}, {'f', name.toStdU16String()}});
+    const QFont font =
+        ToQFont(TableLogFont(g_htmlMode.DialogFace(), kBannerPoints), pixelsPerInch_.y());
+    DrawPageBanner(painter, printable_, edge, font, ToQtAlignment(banner.alignment),
+                   QString::fromStdU16String(text));
 }

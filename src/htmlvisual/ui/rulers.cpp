@@ -60,16 +60,19 @@ void CHtwRulerBar::paintEvent(QPaintEvent* /*event*/) {
 
     const int origin = window_.x() - x() - window_.ScrollPosition().x();
     DrawScale(painter, origin);
-    if (g_htmlMode.displayCursorPosition != 0) Fill(painter, {origin + mark_, 1, 1, height() - 2}, kCyan);
+    if (g_htmlMode.displayCursorPosition != 0)
+        Fill(painter, {origin + mark_, 1, 1, height() - 2}, kCyan);
 }
 
 void CHtwRulerBar::DrawScale(QPainter& painter, int origin) const {
     const int baseline = height() - TickLength(TickSize::Long) - 1 + fontMetrics().ascent();
     painter.setPen(Qt::black);
-    for (const HtwTick& tick : HorizontalScale(CurrentScale(), CalcPageArea(window_.Doc().PageLayout()).width)) {
+    for (const HtwTick& tick :
+         HorizontalScale(CurrentScale(), CalcPageArea(window_.Doc().PageLayout()).width)) {
         const int offset = TenthMmToDevice(g_screenPixelsPerInchX, tick.position);
         if (offset < window_.ScrollPosition().x()) continue;
-        const QRect line(origin + offset, height() - TickLength(tick.size), 1, TickLength(tick.size) - 1);
+        const QRect line(origin + offset, height() - TickLength(tick.size), 1,
+                         TickLength(tick.size) - 1);
         Fill(painter, line, kBlack);
         Fill(painter, line.translated(1, 0), kWhite);
         if (tick.number) painter.drawText(line.x() + 1, baseline, QString::number(*tick.number));
@@ -107,7 +110,8 @@ void CHtwLineBar::paintEvent(QPaintEvent* /*event*/) {
     for (int page = layout.PageAtY(scroll); page <= layout.PageAtY(height() - origin); ++page) {
         DrawScale(painter, page, origin + layout.GetPageTop(page));
     }
-    if (g_htmlMode.displayCursorPosition != 0) Fill(painter, {1, origin + mark_, width() - 2, 1}, kCyan);
+    if (g_htmlMode.displayCursorPosition != 0)
+        Fill(painter, {1, origin + mark_, width() - 2, 1}, kCyan);
 }
 
 void CHtwLineBar::DrawScale(QPainter& painter, int page, int top) const {
@@ -121,15 +125,19 @@ void CHtwLineBar::DrawScale(QPainter& painter, int page, int top) const {
     for (const HtwTick& tick : VerticalScale(CurrentScale(), length)) {
         if (tick.position == 0) continue;
         const int offset = TenthMmToDevice(g_screenPixelsPerInchY, tick.position);
-        const QRect line(width() - TickLength(tick.size), top + offset, TickLength(tick.size) - 1, 1);
+        const QRect line(width() - TickLength(tick.size), top + offset, TickLength(tick.size) - 1,
+                         1);
         Fill(painter, line, kBlack);
         Fill(painter, line.translated(0, 1), kWhite);
         if (!tick.number || offset + metrics.ascent() > pageHeight) continue;
         const QString number = QString::number(*tick.number);
-        painter.drawText(right - metrics.horizontalAdvance(number), line.y() + 1 + metrics.ascent(), number);
+        painter.drawText(right - metrics.horizontalAdvance(number), line.y() + 1 + metrics.ascent(),
+                         number);
     }
 
-    painter.fillRect(1, top - 1, width() - 2, kPageBorderWidth, PaletteColor(g_htmlMode.pageBorderColor));
+    painter.fillRect(1, top - 1, width() - 2, kPageBorderWidth,
+                     PaletteColor(g_htmlMode.pageBorderColor));
     painter.setPen(PaletteColor(g_htmlMode.pageNumberColor));
-    painter.drawText(std::max(right - kPageNumberDigits * digitWidth, 1), top + 1 + metrics.ascent(), QString::number(page + 1));
+    painter.drawText(std::max(right - kPageNumberDigits * digitWidth, 1),
+                     top + 1 + metrics.ascent(), QString::number(page + 1));
 }

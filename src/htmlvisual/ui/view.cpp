@@ -53,8 +53,10 @@ CommandMap<CHtwView>& CHtwView::Commands() {
 
 void CHtwView::BindCommands() {
     CommandMap<CHtwView>& commands = Commands();
-    commands.Bind(Cmd::Find, [](CHtwView& view) { view.ShowFindReplaceDialog(CSearchDialog::Kind::Find); });
-    commands.Bind(Cmd::Replace, [](CHtwView& view) { view.ShowFindReplaceDialog(CSearchDialog::Kind::Replace); });
+    commands.Bind(Cmd::Find,
+                  [](CHtwView& view) { view.ShowFindReplaceDialog(CSearchDialog::Kind::Find); });
+    commands.Bind(Cmd::Replace,
+                  [](CHtwView& view) { view.ShowFindReplaceDialog(CSearchDialog::Kind::Replace); });
     commands.Bind(Cmd::VisualPage, &CHtwView::OnHtmlPage);
     // Pages are printed from the preview; without a binding, Print stays disabled.
     commands.Bind(Cmd::PrintPreview, &CHtwView::OnPrintPreview);
@@ -89,14 +91,16 @@ void CHtwView::paintEvent(QPaintEvent* /*event*/) {
     const int barWidth = editWindow_->verticalScrollBar()->width();
     PaintMarginBox(painter, {width() - barWidth, bars.y(), barWidth, margin.y()}, Qt::Vertical);
     if (const QScrollBar* bar = editWindow_->horizontalScrollBar(); bar->isVisible()) {
-        PaintMarginBox(painter, {bars.x(), height() - bar->height(), margin.x(), bar->height()}, Qt::Horizontal);
+        PaintMarginBox(painter, {bars.x(), height() - bar->height(), margin.x(), bar->height()},
+                       Qt::Horizontal);
     }
 }
 
 void CHtwView::PaintMarginBox(QPainter& painter, const QRect& box, Qt::Orientation edges) const {
     if (box.width() < 2 || box.height() < 2) return;
     painter.fillRect(box, palette().mid());
-    painter.fillRect(edges == Qt::Vertical ? box.adjusted(1, 0, -1, 0) : box.adjusted(0, 1, 0, -1), palette().window());
+    painter.fillRect(edges == Qt::Vertical ? box.adjusted(1, 0, -1, 0) : box.adjusted(0, 1, 0, -1),
+                     palette().window());
 }
 
 void CHtwView::ResetOtherCarets() const {
@@ -120,7 +124,8 @@ void CHtwView::ShowFindReplaceDialog(CSearchDialog::Kind kind) {
     HtwEditor& editor = editWindow_->Editor();
     editor.ClearUndo();
     if (g_htwFindDialog && g_htwFindDialog->isVisible()) {
-        if (g_htwFindDialog->GetKind() == kind && g_htwFindOwner == this) return g_htwFindDialog->activateWindow();
+        if (g_htwFindDialog->GetKind() == kind && g_htwFindOwner == this)
+            return g_htwFindDialog->activateWindow();
         g_htwFindDialog->close();
     }
 

@@ -45,7 +45,8 @@ TEST(VisualFile, TheSizeLimitCountsTheConvertedText) {
 
     const std::string text = Repeat("あa", 3'000);
     EXPECT_EQ(load(Iconv(text, "UTF-8", "ISO-2022-JP")).bytes, Sjis(text));
-    EXPECT_EQ(LoadHtmlFile(dir.Path("missing"), TextCode::Auto, dir.Path("temp")).error, Str::FailedToOpen);
+    EXPECT_EQ(LoadHtmlFile(dir.Path("missing"), TextCode::Auto, dir.Path("temp")).error,
+              Str::FailedToOpen);
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ protected:
     Document& OpenBody(const std::string& body, const std::string& name = "a.html") {
         return Open(name, "<BODY>\r\n" + body, kVisual);
     }
-    static CHtwEV& Window() { return dynamic_cast<CHtwView&>(*MainFrame().GetActiveView()).EditWindow(); }
+    static CHtwEV& Window() {
+        return dynamic_cast<CHtwView&>(*MainFrame().GetActiveView()).EditWindow();
+    }
     static QImage Picture() { return Window().viewport()->grab().toImage(); }
     static std::string Body() {
         const std::string html = Window().Doc().Model().ToHtml();
@@ -58,7 +60,9 @@ TEST_F(VisualEditor, TypesAndSavesInTheFormatOfTheFile) {
 
     ChooseFromMenu(Cmd::FileSave);
     EXPECT_FALSE(document.IsModified());
-    EXPECT_EQ(Home().Read("a.html"), euc("<HTML><HEAD><TITLE></TITLE></HEAD><BODY>\n<B>日曜x<BR>\t\nあ本語のページ</B>\n</BODY></HTML>"));
+    EXPECT_EQ(Home().Read("a.html"),
+              euc("<HTML><HEAD><TITLE></TITLE></HEAD><BODY>\n<B>日曜x<BR>\t\nあ本語のページ</B>\n</"
+                  "BODY></HTML>"));
 }
 
 TEST_F(VisualEditor, APageThatLostSomethingIsFirstSavedUnderAName) {
@@ -136,7 +140,8 @@ TEST_F(VisualEditor, AReadOnlyPageRefusesEdits) {
     SelectAllText();
     Type("x");
     Press(Qt::Key_Delete);
-    for (const Cmd id : {Cmd::Cut, Cmd::HtmlCenter, Cmd::HtmlLink, Cmd::VisualPage}) ChooseFromMenu(id);
+    for (const Cmd id : {Cmd::Cut, Cmd::HtmlCenter, Cmd::HtmlLink, Cmd::VisualPage})
+        ChooseFromMenu(id);
     EXPECT_EQ(Beeps(), 6);
     EXPECT_EQ(Body(), "a");
 }
@@ -147,7 +152,8 @@ TEST_F(VisualEditor, FindsAndReplacesThroughOneDialog) {
     ChooseFromMenu(Cmd::Find);
     CHtwEV& window = Window();
     Click(*MainFrame().findChild<CSearchDialog*>(), "検索(F)");
-    EXPECT_EQ(window.CaretPoint().y() - window.ScrollPosition().y(), window.viewport()->height() / 2);
+    EXPECT_EQ(window.CaretPoint().y() - window.ScrollPosition().y(),
+              window.viewport()->height() / 2);
 
     ChooseFromMenu(Cmd::Replace);
     const auto dialogs = MainFrame().findChildren<CSearchDialog*>();
@@ -166,7 +172,8 @@ TEST_F(VisualEditor, ADragBelowTheWindowGoesOnSelecting) {
     QWidget* viewport = Window().viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, {1, 1});
     QTest::mouseMove(viewport, {1, viewport->height() + 300});
-    EXPECT_TRUE(QTest::qWaitFor([] { return Window().Editor().SelectedBytes().size() == 600; }, 60'000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return Window().Editor().SelectedBytes().size() == 600; }, 60'000));
     QTest::mouseRelease(viewport, Qt::LeftButton);
 }
 
@@ -182,7 +189,10 @@ TEST_F(VisualEditor, ASecondWindowFollowsEdits) {
 
 TEST_F(VisualEditor, DrawsLinksMarksAndTheSelectionDownToTheLastLine) {
     ExpectMessage(Tr(Str::OverMaxLines));
-    Open("a.html", Sjis("<BODY BGCOLOR=yellow LINK=red>" + Repeat("<BR>", 498) + "<A HREF=x><FONT COLOR=lime>■<BR>"), kVisual);
+    Open("a.html",
+         Sjis("<BODY BGCOLOR=yellow LINK=red>" + Repeat("<BR>", 498) +
+              "<A HREF=x><FONT COLOR=lime>■<BR>"),
+         kVisual);
     Window().verticalScrollBar()->triggerAction(QScrollBar::SliderToMaximum);
     EXPECT_GT(CountPixels(Picture(), kRed), 50);
     EXPECT_GT(CountPixels(Picture(), kBlue), 0);
@@ -199,7 +209,8 @@ TEST_F(VisualEditor, DrawsLinksMarksAndTheSelectionDownToTheLastLine) {
 }
 
 TEST_F(VisualEditor, PrintsEveryPageOfAnIncompleteSheet) {
-    CHtwDoc document(*g_htmlTemplate, TextCode::Auto, {.pagesAcross = 2, .pagesDown = 2, .pageOrder = 2});
+    CHtwDoc document(*g_htmlTemplate, TextCode::Auto,
+                     {.pagesAcross = 2, .pagesDown = 2, .pageOrder = 2});
     HtwEditor editor(document.Model(), FreeCursor::Off);
     while (document.Model().Layout().PrintedPageCount() < 6) {
         ASSERT_FALSE(editor.InsertText(Sjis("■\r\n")).refused);
@@ -216,7 +227,9 @@ TEST_F(VisualEditor, PrintsEveryPageOfAnIncompleteSheet) {
     QPainter painter(&sheet);
     job.PrintPage(painter, 1);
     const auto ink = [&](int column, int row) {
-        return CountPixels(sheet.copy({QPoint(column * quarter.width(), row * quarter.height()), quarter}), kBlack);
+        return CountPixels(
+            sheet.copy({QPoint(column * quarter.width(), row * quarter.height()), quarter}),
+            kBlack);
     };
     EXPECT_GT(ink(0, 1), 0);
     EXPECT_GT(ink(0, 0), 10 * ink(0, 1));
