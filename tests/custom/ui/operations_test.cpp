@@ -1,0 +1,177 @@
+#include <QPlainTextEdit>
+#include <climits>
+#include <random>
+
+#include "base/files.h"
+#include "custom/ui/custom_test.h"
+#include "shell/model/key_assign_table.h"
+#include "shell/model/settings.h"
+
+namespace {
+
+class Operations : public CustomTest {
+protected:
+    void RecordTyping(const QString& text) {
+        ChooseFromMenu(Cmd::RecordOperations);
+        Type(text);
+        ChooseFromMenu(Cmd::RecordOperations);
+    }
+    static void FillSaveDialog(QDialog& dialog, const QString& name, const QString& key) {
+        Fill(dialog, "File Name:", name);
+        Fill(dialog, "Shortcut Key:", key);
+    }
+};
+
+TEST_F(Operations, PlayingARecordedRunGivesTheSameResult) {
+    const std::string start = Repeat("one two\tthree (four)\r\n    five Six\r\n\r\n", 6);
+    const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
+                            Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
+    const Qt::KeyboardModifiers modifiers[] = {{}, {}, Qt::ShiftModifier, Qt::ControlModifier};
+    const Qt::Key edits[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Insert, Qt::Key_Tab,
+                             Qt::Key_Escape, Qt::Key_Return, Qt::Key_X, Qt::Key_Space};
+    const Cmd commands[] = {Cmd::Copy, Cmd::Cut, Cmd::Paste, Cmd::Undo, Cmd::Redo, Cmd::InvertCase,
+                            Cmd::JoinLines, Cmd::TabToSpace, Cmd::MoveCenter, Cmd::MoveLeft,
+                            Cmd::ToggleBookmark, Cmd::NextBookmark, Cmd::MatchBracket, Cmd::AddCopy};
+    std::mt19937 random(7);
+    const auto any = [&](const auto& list) { return list[random() % std::size(list)]; };
+
+    Open("recorded.txt", start);
+    SendCommand(Cmd::RecordOperations);
+    Press(Qt::Key_End, Qt::ShiftModifier);
+    SendCommand(Cmd::Copy);
+    for (int step = 0; step < 200; ++step) {
+        const Qt::Key key = any(keys);
+        Press(key, any(modifiers));
+        if (random() % 2 == 0) Press(any(edits));
+        if (random() % 2 == 0) SendCommand(any(commands));
+    }
+    SendCommand(Cmd::RecordOperations);
+    const std::string text = ActiveText();
+    const CaretInfo caret = ActiveTextView()->GetCaretInfo();
+    ASSERT_NE(text, start);
+
+    g_overwriteMode = false;
+    Open("played.txt", start);
+    ChooseFromMenu(Cmd::PlayOperations);
+    EXPECT_EQ(ActiveText(), text);
+    EXPECT_EQ(ActiveTextView()->GetCaretInfo(), caret);
+}
+
+TEST_F(Operations, TheMenuAndThePaneFollowTheRecorder) {
+    EXPECT_FALSE(QueryCommand(Cmd::PlayOperations).enabled);
+    SendCommand(Cmd::RecordOperations);
+    Type("ab");
+    EXPECT_EQ(QueryCommand(Cmd::RecordOperations).text, "&Stop Recording");
+    EXPECT_EQ(MainFrame().StatusBar().PaneText(Pane::Recorder).trimmed(), "Rec 2");
+    SendCommand(Cmd::PlayOperations);
+    EXPECT_EQ(MainFrame().StatusBar().PaneText(Pane::Recorder).trimmed(), "Rec 4");
+    SendCommand(Cmd::RecordOperations);
+    EXPECT_EQ(MainFrame().StatusBar().PaneText(Pane::Recorder), "");
+    EXPECT_EQ(ActiveText(), "abab");
+}
+
+TEST_F(Operations, ABinaryDocumentStopsThePlaybackAndAnotherWindowSkipsTheText) {
+    Document& text = Open("a.txt", "");
+    SendCommand(Cmd::RecordOperations);
+    Type("a");
+    SendCommand(Cmd::ReadOnly);
+    SendCommand(Cmd::RecordOperations);
+    ASSERT_TRUE(text.IsReadOnly());
+
+    Document& binary = Open("a.bin", "\1", {DocMode::Binary});
+    SendCommand(Cmd::PlayOperations);
+    EXPECT_FALSE(binary.IsReadOnly());
+
+    binary.OnCloseDocument();
+    text.OnCloseDocument();
+    SendCommand(Cmd::CloseAll);
+    g_operationRecorder.StartRecording();
+    g_operationRecorder.RecordOperation(OperationKind::TypedText, 0, "skipped");
+    g_operationRecorder.RecordFrameCommand(Cmd::FileOpen, Nul(Home().Path("a.txt")) + Le32({0}));
+    g_operationRecorder.RecordOperation(OperationKind::TypedText, 0, "typed");
+    g_operationRecorder.StopRecording();
+    g_operationRecorder.Play();
+    EXPECT_EQ(ActiveText(), "typed");
+}
+
+TEST_F(Operations, ASavedFileIsPlayedByItsKeyAndFromTheLoadDialog) {
+    RecordTyping("ab");
+    Through(Cmd::SaveOperations, [&](QDialog& dialog) {
+        FillSaveDialog(dialog, "sub/run", "");
+        ExpectMessage("Invalid file name");
+        Click(dialog, "OK");
+        FillSaveDialog(dialog, "run.mac", "A");
+        ExpectRefusal(dialog, "OK", "Shortcut Key:");
+        FillSaveDialog(dialog, "run.mac", "F2");
+        ExpectMessage("Failed to add. Already assigned");
+        Click(dialog, "OK");
+        FillSaveDialog(dialog, "run.mac", "f1");
+        Field<QPlainTextEdit>(dialog, "Comment:").setPlainText("two\nlines");
+    });
+    EXPECT_THAT(Home().Read("run.mac"), testing::HasSubstr(Nul("two\r\nlines")));
+
+    RecordTyping("-");
+    Press(Qt::Key_F10);
+    EXPECT_EQ(ActiveText(), "ab-ab");
+    RecordTyping("+");
+    Through(Cmd::LoadOperations, [&](QDialog& dialog) {
+        ExpectRefusal(dialog, "OK", "File Name:");
+        Pick(dialog, "Operations:", "run");
+        EXPECT_EQ(Field<QLineEdit>(dialog, "Shortcut Key:").text(), "F10");
+    }, "Play");
+    EXPECT_EQ(ActiveText(), "ab-ab+ab");
+}
+
+TEST_F(Operations, ReplacingAFileDropsItsKeysOnlyWhenItIsReallyReplaced) {
+    const QString question = "Same name file already exists.\nReplace existing file？";
+    const auto keys = [] { return g_keyAssignTable.KeysOf(KeyTarget::Operation("run")); };
+    RecordTyping("a");
+    Through(Cmd::SaveOperations, [](QDialog& dialog) { FillSaveDialog(dialog, "run", "F11"); });
+    Through(Cmd::SaveOperations, [&](QDialog& dialog) {
+        FillSaveDialog(dialog, "run", "A");
+        ExpectMessage(question);
+        Click(dialog, "OK");
+    }, "Cancel");
+    EXPECT_THAT(keys(), testing::ElementsAre(KeyStroke{FunctionKey(11)}));
+
+    Through(Cmd::SaveOperations, [&](QDialog& dialog) {
+        FillSaveDialog(dialog, "run", "F12");
+        ExpectMessage(question);
+    });
+    EXPECT_THAT(keys(), testing::ElementsAre(KeyStroke{FunctionKey(12)}));
+}
+
+TEST_F(Operations, FilesAreDeletedByCloseAndNotByCancel) {
+    for (const char* name : {"a", "b", "c"}) ASSERT_TRUE(g_operationRecorder.SaveMacroFile(name, ""));
+    for (const bool close : {false, true}) {
+        Through(Cmd::LoadOperations, [](QDialog& dialog) {
+            for (const char* name : {"a", "c"}) {
+                Pick(dialog, "Operations:", name);
+                Click(dialog, "Delete");
+            }
+            EXPECT_EQ(Items(dialog, "Operations:"), QStringList{"b"});
+        }, close ? "Close" : "Cancel");
+        EXPECT_EQ(FileExists(Home().Path("a.mac")), !close);
+        EXPECT_EQ(FileExists(Home().Path("c.mac")), !close);
+        EXPECT_TRUE(FileExists(Home().Path("b.mac")));
+    }
+}
+
+// Whatever a file holds, it does no more than beep.
+TEST_F(Operations, NoRecordOfTheEditWindowCrashes) {
+    Open("a.txt", "first\r\nsecond\r\n");
+    const std::string blocks[] = {"", "\r", std::string(3, '\0'), "\x81", std::string(64, '\xFF')};
+    for (const int kind : {-1, 16, 23, 25, 26, 256, 272, 288, 304, 305}) {
+        for (const int id : {INT_MIN, -3, 0, static_cast<int>(Cmd::Jump), static_cast<int>(Cmd::InsertString), INT_MAX}) {
+            for (const std::string& block : blocks) {
+                g_operationRecorder.StartRecording();
+                g_operationRecorder.RecordOperation(OperationKind{kind}, id, block);
+                g_operationRecorder.StopRecording();
+                g_operationRecorder.Play();
+                EXPECT_LE(ActiveEditWindow()->CaretOffset(), std::ssize(ActiveText()));
+            }
+        }
+    }
+}
+
+}  // namespace
