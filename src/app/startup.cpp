@@ -1,6 +1,7 @@
 // The order in which the program comes up and goes down.
 #include "base/files.h"
 #include "base/paths.h"
+#include "custom/ui/install.h"
 #include "htmltags/model/html_mode.h"
 #include "htmlvisual/ui/install.h"
 #include "platform/messages.h"
@@ -39,6 +40,7 @@ void ReadOwnFiles(const std::string& executablePath) {
 void InstallFeatures() {
     InstallShell();
     InstallText();
+    InstallCustom();
     InstallHtmlVisual();
 }
 

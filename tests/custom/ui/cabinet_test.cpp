@@ -74,7 +74,7 @@ TEST_F(Cabinets, EveryPageTakesEffectAndOutlastsARestart) {
     EXPECT_EQ(g_cabinet.live, before);
 
     Through(Cmd::Cabinet, [&](QDialog& sheet) { ChangeEveryPage(sheet); });
-    EXPECT_EQ(window.Rows().Count(), 3);
+    EXPECT_EQ(window.Rows().RowCount(), 3);
     EXPECT_FALSE(window.Doc().IsModified());
     EXPECT_EQ(ListedFiles(), QStringList{FromPath(Home().Path("a.txt"))});
 

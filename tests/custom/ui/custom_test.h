@@ -9,7 +9,7 @@
 #include "text/ui/view.h"
 
 inline std::string ActiveText() {
-    return ActiveEditWindow()->Text().Copy({0, ActiveEditWindow()->Text().Size()});
+    return std::string(ActiveEditWindow()->Text().View());
 }
 
 inline QStringList Items(const QWidget& window, const QString& label) {
