@@ -24,19 +24,21 @@ std::string ListedName(const std::string& path) {
     return g_fullPathFileList != 0 ? path : GetFileNameWithExt(path);
 }
 
-// It stands for no file, so it has no commands and is never read or written.
+// It stands for no file, so it is never read or written.
 class CCabinetFileDoc : public Document {
 public:
     using Document::Document;
+
+    static CommandMap<CCabinetFileDoc>& Commands() {
+        static CommandMap<CCabinetFileDoc> commands;
+        return commands;
+    }
 
     bool OnOpenDocument(const std::string&) override { return false; }
     bool DoSave(const std::string&) override { return false; }
 
 protected:
-    const CommandTable& Bindings() const override {
-        static const CommandTable none;
-        return none;
-    }
+    const CommandTable& Bindings() const override { return Commands(); }
 };
 
 class CCabinetFileView : public View {
@@ -119,6 +121,7 @@ void InstallFileList() {
         .alwaysMaximized = true,
     });
     QObject::connect(&MainFrame(), &CMainFrame::CabinetSwitched, RefreshFileList);
+    CCabinetFileDoc::Commands().Bind(Cmd::FileClose, &Document::OnCloseDocument);
     CCabinetFileView::Commands().Bind(
         Cmd::NewWindow, [](CCabinetFileView&) {}, [](CCabinetFileView&) { return false; });
 }

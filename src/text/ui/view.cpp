@@ -67,6 +67,7 @@ void CQuenzView::OnUpdate(Hint hint) {
     if (editWindow_ == nullptr) return;
     if (hint != Hint::AttributesChanged) editWindow_->Reinitialize();
     editWindow_->viewport()->update();
+    editWindow_->UpdatePositionIndicator();
 }
 
 CommandTarget* CQuenzView::EditTarget() {

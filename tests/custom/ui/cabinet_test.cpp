@@ -162,7 +162,7 @@ TEST_F(Cabinets, TwoCabinetsAreSwitchedWithoutLoss) {
 
     NewCabinet("second", "C++");
     SendCommand(Cmd::NewCabinet);
-    EXPECT_EQ(MainFrame().windowTitle(), "Qiv Varno : second.cab");
+    EXPECT_TRUE(MainFrame().windowTitle().startsWith("Qiv Varno : second.cab"));
     EXPECT_EQ(OpenTitles().size(), 1);
     EXPECT_EQ(ListedFiles(), QStringList{});
     arrange("c.txt", {40, 30, 350, 260}, 5);

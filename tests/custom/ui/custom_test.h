@@ -4,9 +4,11 @@
 #include <QListWidget>
 
 #include "custom/model/operation_recorder.h"
-#include "support/window/editor_test.h"
+
 #include "text/ui/edit_window.h"
 #include "text/ui/view.h"
+
+#include "support/window/editor_test.h"
 
 inline std::string ActiveText() {
     return std::string(ActiveEditWindow()->Text().View());
@@ -49,6 +51,7 @@ protected:
     void ExpectRefusal(QDialog& dialog, const QString& button, const QString& field) {
         Beeps();
         Click(dialog, button);
+        Settle();
         EXPECT_EQ(Beeps(), 1);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_TRUE(FindWidget(dialog, field).hasFocus()) << field.toStdString();
