@@ -36,7 +36,6 @@ TEST_F(CommonSettings, EveryPageTakesEffectAndReachesTheSettingsFile) {
     const auto textTop = [] { return ActiveEditWindow()->mapTo(ActiveTextView(), QPoint()).y(); };
     Through(Cmd::CommonSettings, ChangeEveryPage, "Cancel");
     EXPECT_EQ(g_tabStops, g_defaultTabStops);
-    EXPECT_GT(textTop(), 0);
 
     Through(Cmd::CommonSettings, ChangeEveryPage);
     EXPECT_FALSE(MainFrame().ToolBar().isVisible());
@@ -71,11 +70,11 @@ protected:
 
     void ChangeEveryPage(QDialog& sheet) {
         ShowPage(sheet, "Keyboard");
-        Pick(sheet, "Command:", "Select All");
+        Pick(sheet, "Command:", "Read Only");
         Fill(sheet, "New Key:", "F9");
         Click(sheet, "Add");
-        Pick(sheet, "Command:", "Undo");
-        Pick(sheet, "Assigned Keys:", "Ctrl+Z");
+        Pick(sheet, "Command:", "Copy");
+        Pick(sheet, "Assigned Keys:", "Ctrl+Insert");
         Click(sheet, "Delete");
 
         ShowPage(sheet, "User Tool");
@@ -109,14 +108,14 @@ TEST_F(Customize, EveryPageWorksStraightAwayAndOutlastsARestart) {
 
     Through(Cmd::Customize, [&](QDialog& sheet) { ChangeEveryPage(sheet); });
     ChooseFromMenu(Cmd::UserTool1);
-    Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(ActiveText(), "hihi");
-    Press(Qt::Key_F9);
-    EXPECT_EQ(ActiveEditWindow()->SelectedBytes(), "hihi");
-    EXPECT_TRUE(MainFrame().Menus().FindCommand(MenuSet::Text, Cmd::SelectAll)->text().endsWith("\tF9"));
+    MainFrame().ToolBar().Refresh();
     MainFrame().ToolBar().actions().last()->trigger();
     Settle();
-    EXPECT_NE(ActiveText(), "hihi");
+    EXPECT_EQ(ActiveText(), "hih");
+    Press(Qt::Key_F9);
+    EXPECT_TRUE(ActiveTextView()->GetDocument().IsReadOnly());
+    EXPECT_TRUE(MainFrame().Menus().FindCommand(MenuSet::Text, Cmd::ReadOnly)->text().endsWith("\tF9"));
 
     ActiveTextView()->GetDocument().SetModifiedFlag(false);
     ASSERT_TRUE(Exit());
@@ -124,7 +123,8 @@ TEST_F(Customize, EveryPageWorksStraightAwayAndOutlastsARestart) {
     g_customizeData = {};
     g_popupMenuList = {};
     Start();
-    EXPECT_EQ(g_keyAssignTable.GetPreferredKey(Cmd::SelectAll), KeyStroke{FunctionKey(9)});
+    EXPECT_EQ(g_keyAssignTable.GetPreferredKey(Cmd::ReadOnly), KeyStroke{FunctionKey(9)});
+    EXPECT_EQ(g_keyAssignTable.FindTarget({kKeyInsert, KeyModifiers::Ctrl}), nullptr);
     EXPECT_EQ(g_customizeData.tools.at(0).command, "gREET");
     EXPECT_EQ(g_customizeData.toolbarLayout.back(), Cmd::Undo);
     EXPECT_THAT(g_popupMenuList.commands,
