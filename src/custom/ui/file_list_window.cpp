@@ -45,15 +45,13 @@ class CCabinetFileView : public View {
 public:
     explicit CCabinetFileView(Document& document);
 
-    static CommandMap<CCabinetFileView>& Commands() {
-        static CommandMap<CCabinetFileView> commands;
-        return commands;
-    }
-
     void OnUpdate(Hint) override { FillList(); }
 
 protected:
-    const CommandTable& Bindings() const override { return Commands(); }
+    const CommandTable& Bindings() const override {
+        static const CommandTable none;
+        return none;
+    }
     // The list passes Enter on.
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -122,8 +120,6 @@ void InstallFileList() {
     });
     QObject::connect(&MainFrame(), &CMainFrame::CabinetSwitched, RefreshFileList);
     CCabinetFileDoc::Commands().Bind(Cmd::FileClose, &Document::OnCloseDocument);
-    CCabinetFileView::Commands().Bind(
-        Cmd::NewWindow, [](CCabinetFileView&) {}, [](CCabinetFileView&) { return false; });
 }
 
 bool ShowFileListWindow() {

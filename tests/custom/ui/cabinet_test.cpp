@@ -70,7 +70,8 @@ TEST_F(Cabinets, EveryPageTakesEffectAndOutlastsARestart) {
     Open("a.txt", std::string(25, 'a'));
     CQuenzEV& window = *ActiveEditWindow();
     const CabinetSettings before = g_cabinet.live;
-    Through(Cmd::Cabinet, [&](QDialog& sheet) { ChangeEveryPage(sheet); }, "Cancel");
+    Through(
+        Cmd::Cabinet, [&](QDialog& sheet) { ChangeEveryPage(sheet); }, "Cancel");
     EXPECT_EQ(g_cabinet.live, before);
 
     Through(Cmd::Cabinet, [&](QDialog& sheet) { ChangeEveryPage(sheet); });
@@ -196,7 +197,8 @@ TEST_F(Cabinets, CancelOrAFailureLeavesTheOldCabinetAndItsText) {
     EXPECT_FALSE(FileExists(Home().Path("third.cab")));
 
     NewCabinet("varno", "C");
-    ExpectMessage("Same name cabinet already exists.\nReplace existing cabinet？", QMessageBox::Cancel);
+    ExpectMessage("Same name cabinet already exists.\nReplace existing cabinet？",
+                  QMessageBox::Cancel);
     NewCabinet("missing/third", "C");
     ExpectMessage(prompt, QMessageBox::No);
     ExpectMessage("Invalid path name");

@@ -22,7 +22,8 @@ inline QStringList Items(const QWidget& window, const QString& label) {
 }
 
 inline void Pick(const QWidget& window, const QString& label, const QString& item) {
-    Field<QListWidget>(window, label).setCurrentRow(static_cast<int>(Items(window, label).indexOf(item)));
+    Field<QListWidget>(window, label)
+        .setCurrentRow(static_cast<int>(Items(window, label).indexOf(item)));
 }
 
 // Plays that frame command, and then the typing of "!".

@@ -24,14 +24,15 @@ protected:
 
 TEST_F(Operations, PlayingARecordedRunGivesTheSameResult) {
     const std::string start = Repeat("one two\tthree (four)\r\n    five Six\r\n\r\n", 6);
-    const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
-                            Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
+    const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
+                            Qt::Key_Home, Qt::Key_End,   Qt::Key_PageUp, Qt::Key_PageDown};
     const Qt::KeyboardModifiers modifiers[] = {{}, {}, Qt::ShiftModifier, Qt::ControlModifier};
     const Qt::Key edits[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Insert, Qt::Key_Tab,
-                             Qt::Key_Escape, Qt::Key_Return, Qt::Key_X, Qt::Key_Space};
-    const Cmd commands[] = {Cmd::Copy, Cmd::Cut, Cmd::Paste, Cmd::Undo, Cmd::Redo, Cmd::InvertCase,
-                            Cmd::JoinLines, Cmd::TabToSpace, Cmd::MoveCenter, Cmd::MoveLeft,
-                            Cmd::ToggleBookmark, Cmd::NextBookmark, Cmd::MatchBracket, Cmd::AddCopy};
+                             Qt::Key_Escape,    Qt::Key_Return, Qt::Key_X,      Qt::Key_Space};
+    const Cmd commands[] = {
+        Cmd::Copy,           Cmd::Cut,          Cmd::Paste,        Cmd::Undo,       Cmd::Redo,
+        Cmd::InvertCase,     Cmd::JoinLines,    Cmd::TabToSpace,   Cmd::MoveCenter, Cmd::MoveLeft,
+        Cmd::ToggleBookmark, Cmd::NextBookmark, Cmd::MatchBracket, Cmd::AddCopy};
     std::mt19937 random(7);
     const auto any = [&](const auto& list) { return list[random() % std::size(list)]; };
 
@@ -114,11 +115,14 @@ TEST_F(Operations, ASavedFileIsPlayedByItsKeyAndFromTheLoadDialog) {
     Press(Qt::Key_F10);
     EXPECT_EQ(ActiveText(), "ab-ab");
     RecordTyping("+");
-    Through(Cmd::LoadOperations, [&](QDialog& dialog) {
-        ExpectRefusal(dialog, "OK", "File Name:");
-        Pick(dialog, "Operations:", "run");
-        EXPECT_EQ(Field<QLineEdit>(dialog, "Shortcut Key:").text(), "F10");
-    }, "Play");
+    Through(
+        Cmd::LoadOperations,
+        [&](QDialog& dialog) {
+            ExpectRefusal(dialog, "OK", "File Name:");
+            Pick(dialog, "Operations:", "run");
+            EXPECT_EQ(Field<QLineEdit>(dialog, "Shortcut Key:").text(), "F10");
+        },
+        "Play");
     EXPECT_EQ(ActiveText(), "ab-ab+ab");
 }
 
@@ -127,11 +131,14 @@ TEST_F(Operations, ReplacingAFileDropsItsKeysOnlyWhenItIsReallyReplaced) {
     const auto keys = [] { return g_keyAssignTable.KeysOf(KeyTarget::Operation("run")); };
     RecordTyping("a");
     Through(Cmd::SaveOperations, [](QDialog& dialog) { FillSaveDialog(dialog, "run", "F11"); });
-    Through(Cmd::SaveOperations, [&](QDialog& dialog) {
-        FillSaveDialog(dialog, "run", "A");
-        ExpectMessage(question);
-        Click(dialog, "OK");
-    }, "Cancel");
+    Through(
+        Cmd::SaveOperations,
+        [&](QDialog& dialog) {
+            FillSaveDialog(dialog, "run", "A");
+            ExpectMessage(question);
+            Click(dialog, "OK");
+        },
+        "Cancel");
     EXPECT_THAT(keys(), testing::ElementsAre(KeyStroke{FunctionKey(11)}));
 
     Through(Cmd::SaveOperations, [&](QDialog& dialog) {
@@ -142,15 +149,19 @@ TEST_F(Operations, ReplacingAFileDropsItsKeysOnlyWhenItIsReallyReplaced) {
 }
 
 TEST_F(Operations, FilesAreDeletedByCloseAndNotByCancel) {
-    for (const char* name : {"a", "b", "c"}) ASSERT_TRUE(g_operationRecorder.SaveMacroFile(name, ""));
+    for (const char* name : {"a", "b", "c"})
+        ASSERT_TRUE(g_operationRecorder.SaveMacroFile(name, ""));
     for (const bool close : {false, true}) {
-        Through(Cmd::LoadOperations, [](QDialog& dialog) {
-            for (const char* name : {"a", "c"}) {
-                Pick(dialog, "Operations:", name);
-                Click(dialog, "Delete");
-            }
-            EXPECT_EQ(Items(dialog, "Operations:"), QStringList{"b"});
-        }, close ? "Close" : "Cancel");
+        Through(
+            Cmd::LoadOperations,
+            [](QDialog& dialog) {
+                for (const char* name : {"a", "c"}) {
+                    Pick(dialog, "Operations:", name);
+                    Click(dialog, "Delete");
+                }
+                EXPECT_EQ(Items(dialog, "Operations:"), QStringList{"b"});
+            },
+            close ? "Close" : "Cancel");
         EXPECT_EQ(FileExists(Home().Path("a.mac")), !close);
         EXPECT_EQ(FileExists(Home().Path("c.mac")), !close);
         EXPECT_TRUE(FileExists(Home().Path("b.mac")));
@@ -162,7 +173,8 @@ TEST_F(Operations, NoRecordOfTheEditWindowCrashes) {
     Open("a.txt", "first\r\nsecond\r\n");
     const std::string blocks[] = {"", "\r", std::string(3, '\0'), "\x81", std::string(64, '\xFF')};
     for (const int kind : {-1, 16, 23, 25, 26, 256, 272, 288, 304, 305}) {
-        for (const int id : {INT_MIN, -3, 0, static_cast<int>(Cmd::Jump), static_cast<int>(Cmd::InsertString), INT_MAX}) {
+        for (const int id : {INT_MIN, -3, 0, static_cast<int>(Cmd::Jump),
+                             static_cast<int>(Cmd::InsertString), INT_MAX}) {
             for (const std::string& block : blocks) {
                 g_operationRecorder.StartRecording();
                 g_operationRecorder.RecordOperation(OperationKind{kind}, id, block);

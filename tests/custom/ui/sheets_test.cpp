@@ -40,11 +40,15 @@ TEST_F(CommonSettings, EveryPageTakesEffectAndReachesTheSettingsFile) {
     Through(Cmd::CommonSettings, ChangeEveryPage);
     EXPECT_FALSE(MainFrame().ToolBar().isVisible());
     EXPECT_EQ(textTop(), 0);
-    EXPECT_TRUE(MainFrame().Menus().FindCommand(MenuSet::Text, kFrequentDirCommands[1])->Label().endsWith("/four"));
+    EXPECT_TRUE(MainFrame()
+                    .Menus()
+                    .FindCommand(MenuSet::Text, kFrequentDirCommands[1])
+                    ->Label()
+                    .endsWith("/four"));
     ASSERT_TRUE(Exit());
-    for (const char* line : {"TabPosition=5,9", "FrequentlyUsedDirectory1=/two", "DisplayToolBar=0",
-                             "LeftMarginLM=23", "TopMarginLM=15", "ScrollLineCount=3",
-                             "DisplayRulerBar=0", "FigureRuler=1"})
+    for (const char* line :
+         {"TabPosition=5,9", "FrequentlyUsedDirectory1=/two", "DisplayToolBar=0", "LeftMarginLM=23",
+          "TopMarginLM=15", "ScrollLineCount=3", "DisplayRulerBar=0", "FigureRuler=1"})
         EXPECT_THAT(Home().Read("varno/varno.INI"), testing::HasSubstr(line));
 }
 
@@ -100,7 +104,8 @@ TEST_F(Customize, EveryPageWorksStraightAwayAndOutlastsARestart) {
     Type("hi");
     ASSERT_TRUE(g_operationRecorder.SaveMacroFile("gREET", ""));
 
-    Through(Cmd::Customize, [&](QDialog& sheet) { ChangeEveryPage(sheet); }, "Cancel");
+    Through(
+        Cmd::Customize, [&](QDialog& sheet) { ChangeEveryPage(sheet); }, "Cancel");
     EXPECT_EQ(g_keyAssignTable.FormatListing({}), CKeyAssignTable().FormatListing({}));
     EXPECT_TRUE(g_customizeData.tools.empty());
     EXPECT_EQ(g_customizeData.toolbarLayout, DefaultToolbarLayout());
@@ -115,7 +120,8 @@ TEST_F(Customize, EveryPageWorksStraightAwayAndOutlastsARestart) {
     EXPECT_EQ(ActiveText(), "hih");
     Press(Qt::Key_F9);
     EXPECT_TRUE(ActiveTextView()->GetDocument().IsReadOnly());
-    EXPECT_TRUE(MainFrame().Menus().FindCommand(MenuSet::Text, Cmd::ReadOnly)->text().endsWith("\tF9"));
+    EXPECT_TRUE(
+        MainFrame().Menus().FindCommand(MenuSet::Text, Cmd::ReadOnly)->text().endsWith("\tF9"));
 
     ActiveTextView()->GetDocument().SetModifiedFlag(false);
     ASSERT_TRUE(Exit());
@@ -127,28 +133,31 @@ TEST_F(Customize, EveryPageWorksStraightAwayAndOutlastsARestart) {
     EXPECT_EQ(g_keyAssignTable.FindTarget({kKeyInsert, KeyModifiers::Ctrl}), nullptr);
     EXPECT_EQ(g_customizeData.tools.at(0).command, "gREET");
     EXPECT_EQ(g_customizeData.toolbarLayout.back(), Cmd::Undo);
-    EXPECT_THAT(g_popupMenuList.commands,
-                ElementsAre(Cmd::Redo, kPopupSeparator, Cmd::Cut, Cmd::Copy, Cmd::InsertDate, Cmd::Paste));
+    EXPECT_THAT(g_popupMenuList.commands, ElementsAre(Cmd::Redo, kPopupSeparator, Cmd::Cut,
+                                                      Cmd::Copy, Cmd::InsertDate, Cmd::Paste));
 }
 
 TEST_F(Customize, KeysThatCannotBeAssignedAreRefusedAndListShowsTheRest) {
-    Through(Cmd::Customize, [&](QDialog& sheet) {
-        for (const char* key : {"", "Page", "A", "Insert"}) {
-            Fill(sheet, "New Key:", key);
-            ExpectRefusal(sheet, "Add", "New Key:");
-        }
-        ExpectRefusal(sheet, "Delete", "Assigned Keys:");
-        Click(sheet, "Operation");
-        ExpectRefusal(sheet, "Add", "Command:");
+    Through(
+        Cmd::Customize,
+        [&](QDialog& sheet) {
+            for (const char* key : {"", "Page", "A", "Insert"}) {
+                Fill(sheet, "New Key:", key);
+                ExpectRefusal(sheet, "Add", "New Key:");
+            }
+            ExpectRefusal(sheet, "Delete", "Assigned Keys:");
+            Click(sheet, "Operation");
+            ExpectRefusal(sheet, "Add", "Command:");
 
-        Click(sheet, "Others");
-        Click(sheet, "[Ctrl]");
-        Fill(sheet, "New Key:", "F2");
-        ExpectMessage("Failed to add. Already assigned");
-        Click(sheet, "Add");
-        Click(sheet, "[Shift]");
-        Click(sheet, "Add");
-    }, "List");
+            Click(sheet, "Others");
+            Click(sheet, "[Ctrl]");
+            Fill(sheet, "New Key:", "F2");
+            ExpectMessage("Failed to add. Already assigned");
+            Click(sheet, "Add");
+            Click(sheet, "[Shift]");
+            Click(sheet, "Add");
+        },
+        "List");
     EXPECT_THAT(ActiveText(), testing::ContainsRegex("Find What +Ctrl.F  Ctrl.Shift.F2"));
 }
 
@@ -177,7 +186,8 @@ TEST_F(Customize, AToolCannotBeLeftUntilItIsValid) {
         Click(sheet, "New...");
     });
     ASSERT_EQ(g_customizeData.tools.size(), 20);
-    EXPECT_EQ(g_customizeData.tools[1], (UserToolEntry{{"ls -l", "", "", 1}, ToolKind::Program, "List"}));
+    EXPECT_EQ(g_customizeData.tools[1],
+              (UserToolEntry{{"ls -l", "", "", 1}, ToolKind::Program, "List"}));
 }
 
 TEST_F(Customize, TheToolbarHasOneFindBoxAndFiftyPlaces) {
