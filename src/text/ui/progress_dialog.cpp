@@ -5,8 +5,8 @@
 
 bool RepaintClock::IsDue() {
     constexpr int kIntervalMs = 50;
-    if (!timer_.hasExpired(kIntervalMs)) return false;
-    timer_.restart();
+    if (timer_.isValid() && !timer_.hasExpired(kIntervalMs)) return false;
+    timer_.start();
     return true;
 }
 

@@ -8,8 +8,7 @@
 // Tells a long run when it is time to repaint and to look for input again.
 class RepaintClock {
 public:
-    RepaintClock() { timer_.start(); }
-
+    // True the first time, and then many times a second.
     bool IsDue();
 
 private:
