@@ -6,13 +6,23 @@
 #include <QWindow>
 #include <utility>
 
-InputBlock::InputBlock() {
+namespace {
+
+// Input comes to a window first, and from there to one of its widgets.
+bool BelongsTo(const QObject* receiver, const QWidget* window) {
+    if (receiver == nullptr || window == nullptr) return false;
+    const auto* widget = qobject_cast<const QWidget*>(receiver);
+    return widget != nullptr ? widget->window() == window : receiver == window->windowHandle();
+}
+
+}  // namespace
+
+InputBlock::InputBlock(const QWidget* spared) : spared_(spared) {
     qApp->installEventFilter(this);
 }
 
 bool InputBlock::TakePress(const QWidget* window) {
-    const QObject* pressed = std::exchange(pressed_, nullptr);
-    return pressed != nullptr && window != nullptr && pressed == window->windowHandle();
+    return BelongsTo(std::exchange(pressed_, nullptr), window);
 }
 
 bool InputBlock::eventFilter(QObject* receiver, QEvent* event) {
@@ -20,7 +30,7 @@ bool InputBlock::eventFilter(QObject* receiver, QEvent* event) {
     const bool input = event->isInputEvent() || type == QEvent::Shortcut ||
                        type == QEvent::InputMethod || type == QEvent::Drop ||
                        (type == QEvent::Close && event->spontaneous());
-    if (!input || QApplication::activeModalWidget() != nullptr) return false;
+    if (!input || QApplication::activeModalWidget() != nullptr || BelongsTo(receiver, spared_)) return false;
     if (type == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         pressed_ = receiver;

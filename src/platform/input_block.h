@@ -2,11 +2,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
-// Drops the input while it exists, except that for a message box.
+// Drops the input while it exists, except that for a message box or the window `spared`.
 class InputBlock : public QObject {
 public:
-    InputBlock();
+    explicit InputBlock(const QWidget* spared = nullptr);
 
     // Whether a press of the left button in that window was dropped since the last call.
     bool TakePress(const QWidget* window);
@@ -15,5 +16,6 @@ protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
 private:
-    const QObject* pressed_ = nullptr;  // only ever compared
+    const QWidget* spared_;
+    QPointer<QObject> pressed_;
 };

@@ -15,7 +15,7 @@ ProgressDialog::ProgressDialog(const QString& caption, const QString& stopText) 
     CancelButton()->setText(stopText);
     CancelButton()->setDefault(true);
     // A command that the user gave during playback would take the replayed record for its own.
-    setModal(g_operationRecorder.IsPlaying());
+    if (g_operationRecorder.IsPlaying()) inputBlock_.emplace(this);
 }
 
 bool ProgressDialog::Pump() {

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 
 #include "platform/dialog.h"
+#include "platform/input_block.h"
 
 // Tells a long run when it is time to repaint and to look for input again.
 class RepaintClock {
@@ -26,5 +27,6 @@ public:
     void reject() override;
 
 private:
+    std::optional<InputBlock> inputBlock_;
     bool stopped_ = false;
 };

@@ -1,0 +1,159 @@
+#include <malloc.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QProcess>
+#include <QTimer>
+
+#include "custom/model/operation_recorder.h"
+#include "harness.h"
+#include "text/model/file_search.h"
+#include "text/ui/edit_window.h"
+#include "text/ui/view.h"
+
+namespace {
+
+// Closes the box with the counts as soon as it is up.
+class BoxCloser : public QObject {
+public:
+    BoxCloser() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->inherits("QMessageBox")) {
+            QTimer::singleShot(0, static_cast<QDialog*>(watched), &QDialog::accept);
+        }
+        return false;
+    }
+};
+
+Document& OpenSource() {
+    static const std::string path = Editor().Home().Write("replace.txt", SourceText());
+    Document& document = *App().OpenDocumentFile(path);
+    Settle();
+    return document;
+}
+
+void Close(Document& document) {
+    document.OnCloseDocument();
+    Settle();
+}
+
+void OpenForReplaceAll(benchmark::State& state) {
+    Close(OpenSource());
+    for (auto _ : state) {
+        Document& document = OpenSource();
+        state.PauseTiming();
+        Close(document);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenForReplaceAll)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void ReplaceAll(benchmark::State& state) {
+    Editor();
+    BoxCloser closer;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Document& document = OpenSource();
+        state.ResumeTiming();
+        ActiveEditWindow()->RunSearchRequest({SearchAction::ReplaceAll, "needle", "haystack"});
+        Settle();
+        state.PauseTiming();
+        if (ActiveEditWindow()->Text().Length() != 99'000 * 80) state.SkipWithError("hits were missed");
+        Close(document);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ReplaceAll)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// 2,000 files of 50 KB with one hit each.
+const std::string& FileTree() {
+    static const std::string folder = [] {
+        const std::string half = SourceText(320);
+        for (int i = 0; i < 2000; ++i) {
+            Editor().Home().Write("tree/" + std::to_string(i % 20) + "/" + std::to_string(i) + ".cpp",
+                                  half + "int FindThisName();\r\n" + half);
+        }
+        return Editor().Home().Path("tree");
+    }();
+    return folder;
+}
+
+// The whole command, with its progress dialog, its result document and its message.
+void FindInFiles(benchmark::State& state) {
+    const FindInFilesRequest request{"findthisname", FileTree() + "/*.*"};
+    g_operationRecorder.StartRecording();
+    g_operationRecorder.RecordFrameCommand(Cmd::FindInFiles, EncodeRequest(request));
+    g_operationRecorder.StopRecording();
+    BoxCloser closer;
+    for (auto _ : state) {
+        g_operationRecorder.Play();
+        state.PauseTiming();
+        const RowIndex& rows = ActiveEditWindow()->Rows();
+        if (rows.TextLineOfRow(rows.RowCount()) != 2000) state.SkipWithError("hits were missed");
+        Close(ActiveEditWindow()->Doc());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FindInFiles)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void Grep(benchmark::State& state) {
+    QProcess grep;
+    grep.setEnvironment({"LC_ALL=C"});
+    grep.setArguments({"-rnFi", "findthisname", QString::fromStdString(FileTree())});
+    grep.setProgram("grep");
+    // It stops at a file's first hit when its output goes to the null device.
+    grep.setStandardOutputFile(QString::fromStdString(Editor().Home().Path("grep.txt")));
+    for (auto _ : state) {
+        grep.start();
+        if (!grep.waitForFinished() || grep.exitCode() != 0) state.SkipWithError("grep failed");
+    }
+}
+BENCHMARK(Grep)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The most heap that is in use during a search, beyond what was before.
+class HeapWatch : public FileSearchObserver {
+public:
+    void OnFile(const std::string&) override {}
+    void OnResultLine(std::string_view) override {}
+    bool GoesOn() override {
+        peak_ = std::max(peak_, InUse());
+        return true;
+    }
+    double Bytes() const { return static_cast<double>(peak_ - start_); }
+
+private:
+    static std::size_t InUse() { return mallinfo2().uordblks + mallinfo2().hblkhd; }
+
+    std::size_t start_ = InUse();
+    std::size_t peak_ = start_;
+};
+
+// The file is one line of that many megabytes.
+void FindInFileMemory(benchmark::State& state) {
+    const std::string path = Editor().Home().Write("line.txt", std::string(state.range() << 20, 'x'));
+    for (auto _ : state) {
+        HeapWatch watch;
+        FileSearch({"needle", path, {}, false}, TextCode::ShiftJis, watch).Run();
+        state.counters["bytes"] = watch.Bytes();
+    }
+}
+BENCHMARK(FindInFileMemory)->Arg(1)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void RegexOverMegabytes(benchmark::State& state) {
+    const std::string text(state.range() << 20, 'a');
+    const TextMatcher matcher("a*a*a*a*b", {.regularExpression = true});
+    const SearchSpan span{text};
+    for (auto _ : state) benchmark::DoNotOptimize(matcher.Find(span, span.Whole()));
+}
+BENCHMARK(RegexOverMegabytes)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+const bool kGoals = AddGoals({
+    {"Replace All of 99,000 hits, against opening the file", "ReplaceAll", "OpenForReplaceAll", 10},
+    {"Find In Files over 100 MB, against grep", "FindInFiles", "Grep", 1},
+    {"Memory to search a file of 100 MB, against 1 MB", "FindInFileMemory/100", "FindInFileMemory/1", 1.1},
+    {"a*a*a*a*b over 2 MB, against 1 MB", "RegexOverMegabytes/2", "RegexOverMegabytes/1", 2.5},
+});
+
+}  // namespace
