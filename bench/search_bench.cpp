@@ -60,7 +60,8 @@ void ReplaceAll(benchmark::State& state) {
         ActiveEditWindow()->RunSearchRequest({SearchAction::ReplaceAll, "needle", "haystack"});
         Settle();
         state.PauseTiming();
-        if (ActiveEditWindow()->Text().Length() != 99'000 * 80) state.SkipWithError("hits were missed");
+        if (ActiveEditWindow()->Text().Length() != 99'000 * 80)
+            state.SkipWithError("hits were missed");
         Close(document);
         state.ResumeTiming();
     }
@@ -72,8 +73,9 @@ const std::string& FileTree() {
     static const std::string folder = [] {
         const std::string half = SourceText(320);
         for (int i = 0; i < 2000; ++i) {
-            Editor().Home().Write("tree/" + std::to_string(i % 20) + "/" + std::to_string(i) + ".cpp",
-                                  half + "int FindThisName();\r\n" + half);
+            Editor().Home().Write(
+                "tree/" + std::to_string(i % 20) + "/" + std::to_string(i) + ".cpp",
+                half + "int FindThisName();\r\n" + half);
         }
         return Editor().Home().Path("tree");
     }();
@@ -132,7 +134,8 @@ private:
 
 // The file is one line of that many megabytes.
 void FindInFileMemory(benchmark::State& state) {
-    const std::string path = Editor().Home().Write("line.txt", std::string(state.range() << 20, 'x'));
+    const std::string path =
+        Editor().Home().Write("line.txt", std::string(state.range() << 20, 'x'));
     for (auto _ : state) {
         HeapWatch watch;
         FileSearch({"needle", path, {}, false}, TextCode::ShiftJis, watch).Run();
@@ -152,7 +155,8 @@ BENCHMARK(RegexOverMegabytes)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kM
 const bool kGoals = AddGoals({
     {"Replace All of 99,000 hits, against opening the file", "ReplaceAll", "OpenForReplaceAll", 10},
     {"Find In Files over 100 MB, against grep", "FindInFiles", "Grep", 1},
-    {"Memory to search a file of 100 MB, against 1 MB", "FindInFileMemory/100", "FindInFileMemory/1", 1.1},
+    {"Memory to search a file of 100 MB, against 1 MB", "FindInFileMemory/100",
+     "FindInFileMemory/1", 1.1},
     {"a*a*a*a*b over 2 MB, against 1 MB", "RegexOverMegabytes/2", "RegexOverMegabytes/1", 2.5},
 });
 

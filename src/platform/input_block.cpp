@@ -30,7 +30,8 @@ bool InputBlock::eventFilter(QObject* receiver, QEvent* event) {
     const bool input = event->isInputEvent() || type == QEvent::Shortcut ||
                        type == QEvent::InputMethod || type == QEvent::Drop ||
                        (type == QEvent::Close && event->spontaneous());
-    if (!input || QApplication::activeModalWidget() != nullptr || BelongsTo(receiver, spared_)) return false;
+    if (!input || QApplication::activeModalWidget() != nullptr || BelongsTo(receiver, spared_))
+        return false;
     if (type == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         pressed_ = receiver;

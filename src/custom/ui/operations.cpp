@@ -66,6 +66,10 @@ void CQuenzEV::PlayOperation(const OperationRecord& record) {
         InsertTyped(record.data);
     else if (record.kind == Deletion)
         DeleteChars(record.id);
+    else if (record.kind == OperationKind::FindReplace)
+        OnFindReplace();
+    else if (record.kind == OperationKind::FindBox)
+        FindFromFindBox(StoredDirection(record.id));
 }
 
 void CMainFrame::OnRecordOperations() {

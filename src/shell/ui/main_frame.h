@@ -64,6 +64,15 @@ public:
     void ListKeyAssignments();
 
     // Searching: text/ui.
+    void OnFindInFiles();
+    void OnExtractLines();
+    void OnFreeConversion();
+    // Current Tag, Next Tag or Previous Tag.
+    void JumpToTag(Cmd command);
+    void OnTagWindow();
+    // The tag document is the list of results from which the last tag jump was made.
+    bool HasTagDocument() const;
+    void ForgetTagDocument() { tagDocument_.reset(); }
 
     // Printing: text/ui.
 
@@ -120,6 +129,8 @@ private:
     CMainToolBar* toolBar_ = nullptr;
     CTabBar* tabBar_ = nullptr;
     WindowMarks* windowMarks_ = nullptr;
+    std::weak_ptr<Document> tagDocument_;
+    bool tagListMayWrap_ = false;
     // The pages on which the sheets open.
     int cabinetPage_ = 0;
     int commonSettingsPage_ = 0;

@@ -140,6 +140,8 @@ void CQuenzEV::UpdateExtent() {
 void CQuenzEV::OnTextChanged(const TextChange& change) {
     const Offset top = change.Follow(topOffset_);
     caret_.Follow(change);
+    if (searchArea_)
+        searchArea_ = {change.Follow(searchArea_->begin), change.Follow(searchArea_->end)};
     UpdateExtent();
     ScrollToRow(Rows().RowFromPos(top));
     topOffset_ = top;

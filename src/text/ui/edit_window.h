@@ -12,9 +12,13 @@
 #include "text/model/caret.h"
 #include "text/model/mark_commands.h"
 #include "text/model/motions.h"
+#include "text/model/search_requests.h"
+#include "text/model/tag_line.h"
 #include "text/model/typing.h"
 #include "text/ui/cell_window.h"
 #include "text/ui/document.h"
+
+class TextMatcher;
 
 class CQuenzEV : public CellWindow, public CommandTarget, private TextObserver {
     Q_OBJECT
@@ -88,6 +92,23 @@ public:
     // Editing commands: text/ui.
 
     // Searching: text/ui.
+    void OnEditFind();
+    void OnEditReplace();
+    // Runs the dialog's action that is being replayed.
+    void OnFindReplace();
+    void RunSearchRequest(SearchRequest request);
+    void OnFindBoxFindNext();
+    // With the text of the toolbar's find box, or of the record being replayed.
+    void FindFromFindBox(SearchDirection direction);
+    // Holds the searches to the selection, if that is large enough.
+    void BeginSelectionArea();
+    // Puts the caret at the start of a row, and centres the row if it is out of sight.
+    void ShowPosition(int row);
+    // The caret's line, read as a result line of Find In Files.
+    std::optional<TagTarget> ParseTagLine() const;
+    void MarkTagLine(int row);
+    // Puts the bytes in place of the stream selection, or of the whole text without one.
+    void ReplaceSelection(std::string_view bytes);
 
     // Playback: custom/ui.
     void PlayOperation(const OperationRecord& record);
@@ -132,11 +153,23 @@ private:
     void TakeUndoStep(std::optional<Offset> (CQuenzDoc::*step)());
     void OnMarksChanged(int savedOption);
 
+    void UpdateSelectionArea();
+    TextRange SearchArea();
+    std::optional<TextRange> SearchText(const TextMatcher& matcher, SearchDirection direction);
+    void FindNext(const TextMatcher& matcher, SearchDirection direction);
+    void ShowFoundText(TextRange hit);
+    void ReplaceCurrent(const TextMatcher& matcher, const SearchRequest& request);
+    void ReplaceAll(const TextMatcher& matcher, const std::string& bytes);
+    bool ReplaceHits(std::span<const Edit> edits);
+    // False when the caret's line is no result line.
+    bool JumpFromTagLine();
+
     CQuenzDoc& document_;
     TextCaret caret_;
     // What the window shows of the selection, so that a change repaints only its own rows.
     std::optional<Box> shownSelection_;
-    Offset topOffset_ = 0;  // in the top row
+    Offset topOffset_ = 0;                 // in the top row
+    std::optional<TextRange> searchArea_;  // none: the whole text
     QTimer autoScrollTimer_;
     Motion autoScrollMotion_ = Motion::Down;
 };

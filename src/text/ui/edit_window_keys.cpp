@@ -184,6 +184,7 @@ void CQuenzEV::PlaceCaretByMouse(Cell cell) {
 }
 
 bool CQuenzEV::OnLButtonDblClk(Cell cell, Qt::KeyboardModifiers modifiers) {
+    if (!modifiers.testFlag(Qt::ControlModifier) && JumpFromTagLine()) return true;
     TextRange word = GetWordAt(Rows(), Rows().PosFromColRow(cell, false).pos);
     const std::optional<TextRange> old = StreamSelection();
     if (old && modifiers.testFlag(Qt::ShiftModifier)) {

@@ -82,7 +82,8 @@ void OpenSearchDialog(CQuenzEV& window, CSearchDialog::Kind kind) {
 bool AskStopReplaceAll(InputBlock& input) {
     if (!PumpMessages()) return true;
     return input.TakePress(ConsultedDialog()) &&
-           ShowCaptionedMessage(Tr(Str::ReplaceTitle), Tr(Str::AskStop), Buttons::YesNo) == Answer::Yes;
+           ShowCaptionedMessage(Tr(Str::ReplaceTitle), Tr(Str::AskStop), Buttons::YesNo) ==
+               Answer::Yes;
 }
 
 }  // namespace
@@ -96,7 +97,8 @@ void CQuenzEV::OnEditReplace() {
 }
 
 void CQuenzEV::OnFindReplace() {
-    const auto request = DecodeSearchRequest(g_operationRecorder.ReplayData(), g_findContext.options);
+    const auto request =
+        DecodeSearchRequest(g_operationRecorder.ReplayData(), g_findContext.options);
     if (!request) return g_operationRecorder.RejectReplayedRecord();
     RunSearchRequest(*request);
 }
@@ -162,7 +164,8 @@ void CQuenzEV::BeginSelectionArea() {
 
 void CQuenzEV::UpdateSelectionArea() {
     if (g_enableSelFindByBox == 0 || g_findReplaceDlg != nullptr) return;
-    if (!QApplication::keyboardModifiers().testFlag(Qt::ControlModifier)) return searchArea_.reset();
+    if (!QApplication::keyboardModifiers().testFlag(Qt::ControlModifier))
+        return searchArea_.reset();
     const std::optional<TextRange> selection = StreamSelection();
     if (selection && CanBeSearchArea(Text(), *selection)) searchArea_ = selection;
 }
@@ -173,7 +176,8 @@ TextRange CQuenzEV::SearchArea() {
     return {Rows().CharStart(searchArea_->begin), Rows().CharStart(searchArea_->end)};
 }
 
-std::optional<TextRange> CQuenzEV::SearchText(const TextMatcher& matcher, SearchDirection direction) {
+std::optional<TextRange> CQuenzEV::SearchText(const TextMatcher& matcher,
+                                              SearchDirection direction) {
     const WaitCursor wait;
     const TextRange from = StreamSelection().value_or(TextRange{CaretOffset(), CaretOffset()});
     return ::SearchText(Text(), SearchArea(), matcher, from, direction);
@@ -195,7 +199,8 @@ void CQuenzEV::ShowFoundText(TextRange hit) {
 
     if (const CSearchDialog* dialog = ConsultedDialog()) {
         const QPoint corner = viewport()->mapFromGlobal(dialog->frameGeometry().topLeft());
-        const int uncovered = std::clamp(ClientToColRow(corner).row - TopRow(), 1, std::max(VisibleRows(), 1));
+        const int uncovered =
+            std::clamp(ClientToColRow(corner).row - TopRow(), 1, std::max(VisibleRows(), 1));
         const bool inSight = row >= oldTop && row < oldTop + uncovered;
         ScrollToRow(inSight ? oldTop : row < uncovered / 2 ? row : row - uncovered / 2);
     }

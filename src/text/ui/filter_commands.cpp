@@ -48,7 +48,8 @@ bool AppendWithProgress(CQuenzDoc& result, std::string_view output, const Docume
     progress.show();
     for (RepaintClock clock; !output.empty();) {
         const std::size_t end = output.find(kCrLf, kPieceSize);
-        const std::string_view piece = output.substr(0, end == output.npos ? end : end + kCrLf.size());
+        const std::string_view piece =
+            output.substr(0, end == output.npos ? end : end + kCrLf.size());
         output.remove_prefix(piece.size());
         if (!result.AppendOutput(piece)) return false;
         if (clock.IsDue() && !(progress.Pump() && result.IsOpen() && source.IsOpen())) return false;
@@ -87,6 +88,18 @@ std::optional<RuleOutput> Convert(const CQuenzEV& window, TextRange source) {
 
 }  // namespace
 
+void CQuenzEV::ReplaceSelection(std::string_view bytes) {
+    const std::optional<TextRange> selection = StreamSelection();
+    const Cell caret = Caret();
+    const int topRow = TopRow();
+    if (!document_.Replace(selection.value_or(TextRange{0, Text().Length()}), bytes)) return;
+    if (selection)
+        return SelectRange(selection->begin, selection->begin + static_cast<int>(bytes.size()));
+    ClearSelection();
+    SetCaret(caret);
+    ScrollToRow(topRow);
+}
+
 void CMainFrame::OnExtractLines() {
     const bool playing = g_operationRecorder.IsPlaying();
     if (!(playing ? LoadReplayedBlock(g_extractSettings) : AskForExtractSettings())) return;
@@ -116,7 +129,8 @@ void CMainFrame::OnFreeConversion() {
     CQuenzEV* window = ActiveEditWindow();
     if (window == nullptr) return Beep();
     if (!g_freeConversion.toNewDocument && window->Doc().IsReadOnlyBeep()) return;
-    const TextRange source = window->StreamSelection().value_or(TextRange{0, window->Text().Length()});
+    const TextRange source =
+        window->StreamSelection().value_or(TextRange{0, window->Text().Length()});
     const std::optional<RuleOutput> output = Convert(*window, source);
     if (!output) return;
     if (!g_freeConversion.toNewDocument) {

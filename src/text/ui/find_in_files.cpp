@@ -61,7 +61,8 @@ std::optional<FindInFilesRequest> AskForRequest() {
     CFindInFilesDlg dialog;
     if (!dialog.Run()) return std::nullopt;
     FindInFilesRequest request = dialog.Request();
-    const std::optional<std::string> pattern = ResolveFindPattern(request.pattern, dialog.Directory());
+    const std::optional<std::string> pattern =
+        ResolveFindPattern(request.pattern, dialog.Directory());
     if (!pattern) {
         Beep();
         return std::nullopt;
@@ -74,7 +75,8 @@ std::optional<FindInFilesRequest> AskForRequest() {
 }
 
 std::optional<FindInFilesRequest> ReplayedRequest() {
-    auto request = DecodeFindInFilesRequest(g_operationRecorder.ReplayData(), g_findContext.options);
+    auto request =
+        DecodeFindInFilesRequest(g_operationRecorder.ReplayData(), g_findContext.options);
     if (!request) g_operationRecorder.RejectReplayedRecord();
     return request;
 }

@@ -5,6 +5,7 @@
 #include "shell/ui/application.h"
 #include "shell/ui/main_frame.h"
 #include "text/ui/edit_window.h"
+#include "text/ui/search_support.h"
 #include "text/ui/view.h"
 
 void InstallText() {
@@ -20,4 +21,5 @@ void InstallText() {
     BindDocumentCommands();
     BindViewCommands();
     BindEditWindowCommands();
+    BindSearchCommands();
 }

@@ -12,7 +12,8 @@ void ShowMalformedPattern() {
 
 std::shared_ptr<CQuenzDoc> NewResultDocument() {
     Document* document = g_textTemplate->NewDocument();
-    if (document != nullptr) return std::static_pointer_cast<CQuenzDoc>(document->shared_from_this());
+    if (document != nullptr)
+        return std::static_pointer_cast<CQuenzDoc>(document->shared_from_this());
     Beep();
     return nullptr;
 }
@@ -41,7 +42,8 @@ void BindSearchCommands() {
     window.Bind(Cmd::Replace, &CQuenzEV::OnEditReplace);
     window.Bind(Cmd::FindBoxFindNext, &CQuenzEV::OnFindBoxFindNext);
     window.Bind(Cmd::FindNext, [](CQuenzEV& self) { self.FindFromFindBox(SearchDirection::Down); });
-    window.Bind(Cmd::FindPrevious, [](CQuenzEV& self) { self.FindFromFindBox(SearchDirection::Up); });
+    window.Bind(Cmd::FindPrevious,
+                [](CQuenzEV& self) { self.FindFromFindBox(SearchDirection::Up); });
 
     CommandMap<CMainFrame>& frame = CMainFrame::Commands();
     frame.Bind(Cmd::FindInFiles, &CMainFrame::OnFindInFiles);
@@ -49,6 +51,7 @@ void BindSearchCommands() {
     frame.Bind(Cmd::FreeConversion, &CMainFrame::OnFreeConversion);
     frame.Bind(Cmd::TagWindow, &CMainFrame::OnTagWindow, &CMainFrame::HasTagDocument);
     for (const Cmd id : {Cmd::CurrentTag, Cmd::NextTag, Cmd::PreviousTag}) {
-        frame.Bind(id, [id](CMainFrame& self) { self.JumpToTag(id); }, &CMainFrame::HasTagDocument);
+        frame.Bind(
+            id, [id](CMainFrame& self) { self.JumpToTag(id); }, &CMainFrame::HasTagDocument);
     }
 }

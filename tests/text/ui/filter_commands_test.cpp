@@ -3,10 +3,10 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include "search_fixture.h"
 #include "shell/model/settings.h"
 #include "text/model/extract_settings.h"
 #include "text/model/free_conversion.h"
-#include "search_fixture.h"
 
 namespace {
 
@@ -52,8 +52,9 @@ TEST_F(ExtractLines, TheSheetsConditionsFilterTheTextAndReplayWithoutIt) {
     });
     const auto checkCounts = [](QDialog& result) {
         QStringList numbers;
-        for (const char* label : {"Original Line Count", "Deleted Line Count", "Extracted Line Count",
-                                  "Deleted Block Count", "Extracted Block Count"}) {
+        for (const char* label :
+             {"Original Line Count", "Deleted Line Count", "Extracted Line Count",
+              "Deleted Block Count", "Extracted Block Count"}) {
             numbers << Field<QLabel>(result, label).text();
         }
         EXPECT_EQ(numbers.join(' '), "6 1 5 1 ");

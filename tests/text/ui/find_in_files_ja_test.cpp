@@ -1,5 +1,5 @@
-#include "shell/model/settings.h"
 #include "search_fixture.h"
+#include "shell/model/settings.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QProcess>
 #include <QTreeView>
 
-#include "text/model/find_context.h"
 #include "search_fixture.h"
+#include "text/model/find_context.h"
 
 namespace {
 
@@ -31,8 +31,10 @@ protected:
     // As "path:line" of the marked line, on which the caret has to stand too.
     static std::string MarkedPlace() {
         const RowIndex& rows = Window().Rows();
-        EXPECT_EQ(Window().Doc().Model().GetMarks().tagJumpLine, LineMarkAt(Window().CaretOffset()));
-        return Window().Doc().Path() + ":" + std::to_string(rows.TextLineOfRow(Window().Caret().row) + 1);
+        EXPECT_EQ(Window().Doc().Model().GetMarks().tagJumpLine,
+                  LineMarkAt(Window().CaretOffset()));
+        return Window().Doc().Path() + ":" +
+               std::to_string(rows.TextLineOfRow(Window().Caret().row) + 1);
     }
 };
 
@@ -42,8 +44,9 @@ TEST_F(FindInFiles, NextTagWalksTheLinesThatGrepGives) {
     Home().Write("src (old)/é日本.c", "needle\n" + Repeat("-\n", 20'000) + "a needle");
     Home().Write(folder + "/long.c", "\n" + Repeat("x", 70'000) + "needle\nneedle\n");
     QProcess grep;
-    grep.start("sh", {"-c", "LC_ALL=C grep -Hnia needle \"$PWD\"/*.c \"$PWD\"/*/*.c \"$PWD\"/*/*/*.c"
-                            " | cut -d: -f1,2"});
+    grep.start("sh", {"-c",
+                      "LC_ALL=C grep -Hnia needle \"$PWD\"/*.c \"$PWD\"/*/*.c \"$PWD\"/*/*/*.c"
+                      " | cut -d: -f1,2"});
     ASSERT_TRUE(grep.waitForFinished());
     const QByteArrayList places = grep.readAll().trimmed().split('\n');
     ASSERT_EQ(places.size(), 6);
@@ -95,7 +98,8 @@ TEST_F(FindInFiles, TheDialogRefusesBadTextsAndSearchesTheChosenFolder) {
         Click(dialog, "OK");
 
         auto& tree = Field<QTreeView>(dialog, "Directories:");
-        tree.setCurrentIndex(static_cast<QFileSystemModel*>(tree.model())->index(FromPath(Home().Path("my files"))));
+        tree.setCurrentIndex(
+            static_cast<QFileSystemModel*>(tree.model())->index(FromPath(Home().Path("my files"))));
         EXPECT_EQ(Field<QComboBox>(dialog, "Files to be searched:").currentText(), "*.*");
         Click(dialog, "Subdirectories");
         ExpectCounts(1, 1);

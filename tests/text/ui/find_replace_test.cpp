@@ -1,11 +1,11 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include "search_fixture.h"
 #include "shell/model/settings.h"
 #include "shell/ui/find_box.h"
 #include "text/model/find_context.h"
 #include "text/ui/search_dialog.h"
-#include "search_fixture.h"
 
 namespace {
 

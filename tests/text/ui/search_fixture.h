@@ -19,7 +19,7 @@ protected:
     // Runs `act` the first time that a long run lets events through with its progress dialog up.
     void DuringProgress(std::function<void(QDialog&)> act) {
         auto* timer = new QTimer(&MainFrame());
-        QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
+        ::QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (auto* progress = dynamic_cast<ProgressDialog*>(window)) {
                     timer->stop();
