@@ -3,6 +3,7 @@
 #include "base/paths.h"
 #include "custom/ui/install.h"
 #include "htmltags/model/html_mode.h"
+#include "htmltags/ui/install.h"
 #include "htmlvisual/ui/install.h"
 #include "platform/messages.h"
 #include "platform/workspace.h"
@@ -41,6 +42,7 @@ void InstallFeatures() {
     InstallShell();
     InstallText();
     InstallCustom();
+    InstallHtmlTags();
     InstallHtmlVisual();
 }
 

@@ -17,6 +17,29 @@ bool InsertAll(CQuenzEV& window, const std::vector<TagInsertion>& insertions) {
     });
 }
 
+void InsertAtLineStarts(CQuenzEV& window, TextRange stretch, const ItemTags& items) {
+    const auto insertions = PlanItemTags(window.Doc().Model(), stretch, items);
+    if (!insertions) {
+        Beep();
+        return;
+    }
+    int bytes = 0;
+    for (const TagInsertion& item : *insertions) bytes += static_cast<int>(item.bytes.size());
+    if (window.Doc().EnsureCapacity(bytes)) InsertAll(window, *insertions);
+}
+
+void RemoveTags(CQuenzDoc& document, TextRange range) {
+    const auto removals = PlanTagRemoval(document.Model(), range);
+    if (!removals) {
+        ShowMessage(Str::SelectionTooLarge);
+        return;
+    }
+    const WaitCursor wait;
+    for (const TagRemoval& removal : *removals) {
+        if (!document.Replace(removal.range, removal.kept)) return;
+    }
+}
+
 }  // namespace
 
 bool CQuenzEV::InsertTagPair(const TagPair& tags) {
@@ -41,21 +64,10 @@ void CQuenzEV::InsertList(const TagPair& tags, const ItemTags& items) {
         Beep();
     } else if (const std::optional<TextRange> selection = StreamSelection()) {
         const TextRange stretch = ItemStretch(Doc().Model(), *selection, tags);
-        if (InsertTagPair(tags)) InsertAtLineStarts(stretch, items);
+        if (InsertTagPair(tags)) InsertAtLineStarts(*this, stretch, items);
     } else {
         InsertTagPair(tags);
     }
-}
-
-void CQuenzEV::InsertAtLineStarts(TextRange stretch, const ItemTags& items) {
-    const auto insertions = PlanItemTags(Doc().Model(), stretch, items);
-    if (!insertions) {
-        Beep();
-        return;
-    }
-    int bytes = 0;
-    for (const TagInsertion& item : *insertions) bytes += static_cast<int>(item.bytes.size());
-    if (Doc().EnsureCapacity(bytes)) InsertAll(*this, *insertions);
 }
 
 void CQuenzEV::OnHtmlRepeat() {
@@ -65,17 +77,5 @@ void CQuenzEV::OnHtmlRepeat() {
 void CQuenzEV::OnHtmlClearTags() {
     const std::optional<TextRange> selection = StreamSelection();
     ClearSelection();
-    if (selection && !Doc().IsReadOnlyBeep()) RemoveTags(*selection);
-}
-
-void CQuenzEV::RemoveTags(TextRange range) {
-    const auto removals = PlanTagRemoval(Doc().Model(), range);
-    if (!removals) {
-        ShowMessage(Str::SelectionTooLarge);
-        return;
-    }
-    const WaitCursor wait;
-    for (const TagRemoval& removal : *removals) {
-        if (!Doc().Replace(removal.range, removal.kept)) return;
-    }
+    if (selection && !Doc().IsReadOnlyBeep()) RemoveTags(Doc(), *selection);
 }

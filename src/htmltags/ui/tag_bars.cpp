@@ -8,6 +8,7 @@
 #include "platform/workspace.h"
 #include "shell/model/settings.h"
 #include "shell/ui/main_frame.h"
+#include "shell/ui/tab_bar.h"
 
 namespace {
 
@@ -81,6 +82,12 @@ void TagBars::DockTagBars() {
     frame_.addToolBar(area, g_tagToolBarSequence != 0 ? first_ : second_);
     if (g_tagToolBarParallel != 0) frame_.addToolBarBreak(area);
     frame_.addToolBar(area, g_tagToolBarSequence != 0 ? second_ : first_);
+
+    // The tabs stay next to the documents.
+    if (auto* tabs = frame_.findChild<CTabBar*>(); frame_.toolBarArea(tabs) == area) {
+        frame_.addToolBarBreak(area);
+        frame_.addToolBar(area, tabs);
+    }
 }
 
 void TagBars::NoteLayout() {

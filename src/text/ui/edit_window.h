@@ -19,6 +19,8 @@
 #include "text/ui/document.h"
 
 class TextMatcher;
+struct ItemTags;
+struct TagPair;
 
 class CQuenzEV : public CellWindow, public CommandTarget, private TextObserver {
     Q_OBJECT
@@ -114,6 +116,13 @@ public:
     void PlayOperation(const OperationRecord& record);
 
     // Tag commands: htmltags/ui.
+    // Around the selection, or at the caret. False when the pair did not go in.
+    bool InsertTagPair(const TagPair& tags);
+    // The pair, and an item at the start of each selected line.
+    void InsertList(const TagPair& tags, const ItemTags& items);
+    void OnHtmlLink();
+    void OnHtmlClearTags();
+    void OnHtmlRepeat();
 
 signals:
     void CaretMoved();

@@ -99,9 +99,14 @@ protected:
         return text;
     }
 
+    static void SelectEverything() { Window().SelectRange(0, Window().Text().Length()); }
+
     static void SelectBox() {
-        Window().MoveCaretTo(0);
-        Press(Qt::Key_Right, Qt::ShiftModifier | Qt::AltModifier);
+        QWidget* text = Window().viewport();
+        const QPoint to(3 * Window().GetCharWidth(), 2 * Window().GetLineHeight());
+        QTest::mousePress(text, Qt::LeftButton, Qt::ControlModifier, {1, 1});
+        QTest::mouseMove(text, to);
+        QTest::mouseRelease(text, Qt::LeftButton, Qt::ControlModifier, to);
         ASSERT_TRUE(Window().BoxSelection());
     }
 };
@@ -144,7 +149,7 @@ TEST_F(TagCommands, APairAroundASelectionIsTwoStepsAndLeavesTheCaretBehindIt) {
 }
 
 TEST_F(TagCommands, AtTheCaretThePairIsOneStepWithTheFillOfTheFreeCursor) {
-    g_cabinet.Live().form.autoIndent = 1;
+    g_cabinet.live.form.autoIndent = 1;
     OpenHtml("  ab\r\nc");
     Press(Qt::Key_Insert);
     Window().SetCaret({10, 0});
@@ -189,7 +194,7 @@ TEST_F(TagCommands, AListWhosePairHasNoRoomGetsNoItems) {
     const std::string line = std::string(248, 'x') + "\r\n";
     std::string full = "a\r\nb\r\n" + Repeat(line, kMaxTextLength / line.size());
     full.resize(kMaxTextLength - 100, 'x');
-    g_cabinet.Live().form.columns = 250;
+    g_cabinet.live.form.columns = 250;
     OpenHtml(full);
     Window().SelectRange(0, 4);
     ExpectMessage("Over a maximum character count");
@@ -199,31 +204,31 @@ TEST_F(TagCommands, AListWhosePairHasNoRoomGetsNoItems) {
 
 TEST_F(TagCommands, DefinitionsAlternateAndTooManyRowsGetNoItems) {
     OpenHtml(Repeat("a\r\n", 302));
-    ChooseFromMenu(SelectAll);
+    SelectEverything();
     ChooseFromMenu(HtmlOrderedList);
     EXPECT_EQ(Beeps(), 1);
     EXPECT_EQ(Text(), "<OL>\r\n" + Repeat("a\r\n", 302) + "</OL>");
 
     OpenHtml("a\r\nb\r\nc\r\n");
-    ChooseFromMenu(SelectAll);
+    SelectEverything();
     ChooseFromMenu(HtmlDefinitionList);
     EXPECT_EQ(Text(), "<DL>\r\n<DT>a\r\n<DD>b\r\n<DT>c\r\n</DL>");
 }
 
 TEST_F(TagCommands, ClearTakesOutOneTagAStepAndStopsWhereUndoIsRefused) {
-    const std::string huge = "<" + Repeat("123456\r\n", 5000) + ">";
+    const std::string huge = "<" + Repeat(std::string(38, 'x') + "\r\n", 1000) + ">";
     OpenHtml("a<B>b</B>" + huge + "<I>");
     EXPECT_FALSE(QueryCommand(HtmlClearTags).enabled);
-    ChooseFromMenu(SelectAll);
+    SelectEverything();
     ExpectMessage("Over undo buffer size. Force the operation?", QMessageBox::Cancel);
     ChooseFromMenu(HtmlClearTags);
     EXPECT_TRUE(Text() == "ab" + huge + "<I>");
     EXPECT_FALSE(Window().HasSelection());
     ChooseFromMenu(Undo);
-    EXPECT_THAT(Text(), testing::StartsWith("ab</B><1"));
+    EXPECT_THAT(Text(), testing::StartsWith("ab</B><x"));
 
     OpenHtml(Repeat(huge, 27));
-    ChooseFromMenu(SelectAll);
+    SelectEverything();
     ExpectMessage("The selection is too large.");
     ChooseFromMenu(HtmlClearTags);
     EXPECT_FALSE(Window().Doc().IsModified());
