@@ -19,7 +19,7 @@ void WaitUntil(const std::string& what, const std::function<bool()>& condition) 
     }
 }
 
-DesktopTest::DesktopTest() {
+Desktop::Desktop() {
     const QString home = QString::fromStdString(home_.Path());
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
         environment_.insert(name, home);
@@ -37,14 +37,14 @@ DesktopTest::DesktopTest() {
     FirstLine(Spawn("openbox", {"--startup", "echo ready"}));
 }
 
-DesktopTest::~DesktopTest() {
+Desktop::~Desktop() {
     for (; !processes_.empty(); processes_.pop_back()) {
         processes_.back().terminate();
         processes_.back().waitForFinished();
     }
 }
 
-QString DesktopTest::FirstLine(QProcess& process) {
+QString Desktop::FirstLine(QProcess& process) {
     WaitUntil(process.program().toStdString(), [&] {
         process.waitForReadyRead(kPollMs);
         return process.canReadLine();
@@ -52,7 +52,7 @@ QString DesktopTest::FirstLine(QProcess& process) {
     return process.readLine().trimmed();
 }
 
-QString DesktopTest::Install(Program program) {
+QString Desktop::Install(Program program) {
     const QString built = program == Program::English ? VARNO_PROGRAM : VARNO_JA_PROGRAM;
     QString copy = QString::fromStdString(home_.Path("bin/")) + QFileInfo(built).fileName();
     home_.Write("bin/.keep", "");
@@ -60,7 +60,7 @@ QString DesktopTest::Install(Program program) {
     return copy;
 }
 
-QProcess& DesktopTest::Spawn(const QString& program, const QStringList& arguments) {
+QProcess& Desktop::Spawn(const QString& program, const QStringList& arguments) {
     QProcess& process = processes_.emplace_back();
     process.setProcessEnvironment(environment_);
     process.setWorkingDirectory(QString::fromStdString(home_.Path()));
@@ -70,7 +70,7 @@ QProcess& DesktopTest::Spawn(const QString& program, const QStringList& argument
     return process;
 }
 
-std::string DesktopTest::Run(const QString& program, const QStringList& arguments) {
+std::string Desktop::Run(const QString& program, const QStringList& arguments) {
     QProcess& process = Spawn(program, arguments);
     const bool succeeded = process.waitForFinished(kPatienceMs) &&
                            process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
@@ -82,33 +82,33 @@ std::string DesktopTest::Run(const QString& program, const QStringList& argument
     return output;
 }
 
-void DesktopTest::Launch(Program program, const QStringList& arguments) {
+void Desktop::Launch(Program program, const QStringList& arguments) {
     editor_ = &Spawn(Install(program), arguments);
     WaitForWindow("Qiv Varno");
 }
 
-void DesktopTest::ExpectCleanExit() {
+void Desktop::ExpectCleanExit() {
     ASSERT_TRUE(editor_->waitForFinished(kPatienceMs)) << "the editor is still running";
     EXPECT_EQ(editor_->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(editor_->exitCode(), 0) << editor_->readAllStandardError().toStdString();
 }
 
-void DesktopTest::Keys(const QString& keys) {
+void Desktop::Keys(const QString& keys) {
     Run("xdotool", QStringList{"key", "--delay", "40"} + keys.split(' '));
 }
 
-void DesktopTest::Type(const QString& text) {
+void Desktop::Type(const QString& text) {
     Run("xdotool", {"type", "--delay", "20", "--", text});
 }
 
-void DesktopTest::WaitForWindow(const QString& title) {
+void Desktop::WaitForWindow(const QString& title) {
     WaitUntil("the window " + title.toStdString(), [&] {
         return Run("sh", {"-c", "xdotool getwindowfocus getwindowname || true"})
                    .find(title.toStdString()) != std::string::npos;
     });
 }
 
-void DesktopTest::WaitForFile(const std::string& name, const std::string& content) {
+void Desktop::WaitForFile(const std::string& name, const std::string& content) {
     try {
         WaitUntil(name, [&] { return home_.Read(name) == content; });
     } catch (const std::runtime_error&) {

@@ -17,10 +17,10 @@ enum class Program { English, Japanese };
 // Polls; throws after a minute, naming what it waited for.
 void WaitUntil(const std::string& what, const std::function<bool()>& condition);
 
-class DesktopTest : public testing::Test {
-protected:
-    DesktopTest();
-    ~DesktopTest() override;
+class Desktop {
+public:
+    Desktop();
+    ~Desktop();
 
     // The current directory of all that runs. The programs and their own files are in "bin/", the
     // settings file is in "varno/".
@@ -54,4 +54,9 @@ private:
     QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
     std::list<QProcess> processes_;
     QProcess* editor_ = nullptr;
+};
+
+class DesktopTest : public testing::Test, public Desktop {
+protected:
+    using Desktop::Run;
 };

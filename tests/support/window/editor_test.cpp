@@ -168,6 +168,7 @@ void EditorTest::Answer(QDialog& dialog) {
     const std::string name = (box != nullptr ? box->text() : dialog.windowTitle()).toStdString();
     if (!dialog.isVisible()) return;
     try {
+        if (expected_.empty() && otherDialogs_) expected_.push_back(otherDialogs_);
         if (expected_.empty()) throw std::runtime_error("not expected");
         const std::function<void(QDialog&)> use = std::move(expected_.front());
         expected_.pop_front();

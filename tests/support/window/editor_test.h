@@ -52,6 +52,8 @@ protected:
     void ExpectMessage(const QString& text, QMessageBox::StandardButton answer = QMessageBox::Ok);
     // Lets `prepare` set the dialog's other choices, enters the name and accepts.
     void ExpectFileDialog(const std::string& name, std::function<void(QDialog&)> prepare = {});
+    // For all the dialogs beyond the expected ones.
+    void AnswerOtherDialogs(std::function<void(QDialog&)> use) { otherDialogs_ = std::move(use); }
 
     // Writes the file into the home and opens it.
     Document& Open(const std::string& name, std::string_view bytes,
@@ -64,5 +66,6 @@ private:
     void Answer(QDialog& dialog);
 
     std::deque<std::function<void(QDialog&)>> expected_;
+    std::function<void(QDialog&)> otherDialogs_;
     int beeps_ = 0;
 };

@@ -1,0 +1,210 @@
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QListWidget>
+#include <QMimeData>
+#include <filesystem>
+
+#include "base/files.h"
+#include "platform/child_frame.h"
+#include "platform/workspace.h"
+#include "shell/model/settings.h"
+#include "support/window/editor_test.h"
+#include "text/ui/edit_window.h"
+#include "text/ui/view.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<QString> Titles() {
+    std::vector<QString> titles;
+    for (const auto& document : g_textTemplate->Documents()) titles.push_back(document->Title());
+    return titles;
+}
+
+CQuenzDoc& ActiveDoc() {
+    return ActiveTextView()->Doc();
+}
+
+using Opening = EditorTest;
+
+TEST_F(Opening, TheFirstBytesDecideTheKind) {
+    const struct {
+        std::string bytes;
+        DocMode mode;
+        bool html;
+    } cases[] = {{"<html>", DocMode::Text, false},
+                 {"<hTmL>x", DocMode::Text, true},
+                 {"an escape \x1B is text", DocMode::Text, false},
+                 {"an end mark \x1A is not", DocMode::Binary, false}};
+    for (const auto& [bytes, mode, html] : cases) {
+        ExpectFileDialog(Home().Write("file", bytes));
+        Press(Qt::Key_O, Qt::ControlModifier);
+        EXPECT_EQ(ActiveDoc().Title(), "file");
+        EXPECT_EQ(ActiveDoc().Mode(), mode) << bytes;
+        EXPECT_EQ(ActiveDoc().IsHtml(), html) << bytes;
+        ChooseFromMenu(Cmd::FileClose);
+    }
+}
+
+TEST_F(Opening, TheDialogTakesTenFilesAndItsChoices) {
+    std::string names;
+    for (char name = 'a'; name <= 'k'; ++name) {
+        Home().Write(std::string(1, name) + ".txt", "text");
+        names += std::string{'"', name} + ".txt\" ";
+    }
+    ExpectFileDialog(names, [&](QDialog& dialog) {
+        Fill(dialog, "Use:", "Cabinet File");
+        EXPECT_EQ(MainFrame().StatusBar().PaneText(Pane::Message), "Current Cabinet : " + FromPath(Home().Path("varno.cab")));
+        Fill(dialog, "Use:", "Binary File");
+        Click(dialog, "Read Only");
+    });
+    ChooseFromMenu(Cmd::FileOpen);
+    EXPECT_EQ(Titles().size(), 11U);
+    EXPECT_EQ(ActiveDoc().Title(), "j.txt");
+    EXPECT_EQ(ActiveDoc().Mode(), DocMode::Binary);
+    EXPECT_EQ(MainFrame().StatusBar().PaneText(Pane::ReadOnly), "READ");
+}
+
+TEST_F(Opening, AnyNameOfAnOpenFileActivatesIt) {
+    const Document& first = Open("a b.txt", "text");
+    std::filesystem::create_symlink("a b.txt", Home().Path("link"));
+    for (const char* name : {"link", "\"a b.txt\"", "./a b.txt"}) {
+        App().NewTextDocument();
+        EXPECT_EQ(App().OpenDocumentFile(name), &first) << name;
+        EXPECT_EQ(&ActiveDoc(), &first);
+    }
+    const std::string tooLong = Home().Write(Repeat("folder/", 40) + "a.txt", "text");
+    ExpectMessage("Failed to open document.");
+    EXPECT_EQ(App().OpenDocumentFile(tooLong), nullptr);
+}
+
+TEST_F(Opening, ADroppedFileOpens) {
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(FromPath(Home().Write("dropped.txt", "text")))});
+    QDragEnterEvent enter({}, Qt::CopyAction, &files, Qt::LeftButton, {});
+    QDropEvent drop({}, Qt::CopyAction, &files, Qt::LeftButton, {});
+    QApplication::sendEvent(ActiveEditWindow()->viewport(), &enter);
+    QApplication::sendEvent(ActiveEditWindow()->viewport(), &drop);
+    Settle();
+    EXPECT_EQ(ActiveDoc().Title(), "dropped.txt");
+}
+
+TEST_F(Opening, RecentFilesOutliveTheProgramUntilTheyAreGone) {
+    for (const char* name : {"1", "2", "3", "page.htm", "5"}) Open(name, "text").OnCloseDocument();
+    Start();
+    EXPECT_EQ(App().Recent().Paths().size(), 4U);
+    ChooseFromMenu(kRecentFileCommands[1]);
+    EXPECT_TRUE(ActiveDoc().IsHtml());
+
+    RemoveFile(Home().Path("5"));
+    ExpectMessage("Failed to open document.");
+    ChooseFromMenu(kRecentFileCommands[1]);
+    EXPECT_THAT(App().Recent().Paths(), ElementsAre(Home().Path("page.htm"), Home().Path("3"), Home().Path("2")));
+}
+
+TEST_F(Opening, NewOffersEachKind) {
+    ExpectDialog([](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QListWidget*>()->count(), 4);
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
+    });
+    ChooseFromMenu(Cmd::FileNew);
+    EXPECT_TRUE(ActiveDoc().IsHtml());
+    EXPECT_THAT(Titles(), ElementsAre("Untitled1", "Untitled2"));
+}
+
+using Closing = EditorTest;
+
+TEST_F(Closing, CloseAllStopsAtCancelAndSaveAllSkipsReadOnly) {
+    for (const char* name : {"a", "b", "c"}) {
+        Open(name, "");
+        Type(name);
+    }
+    ExpectMessage("Save changes to a?", QMessageBox::Yes);
+    ExpectMessage("Save changes to b?", QMessageBox::Cancel);
+    ChooseFromMenu(Cmd::CloseAll);
+    EXPECT_THAT(Titles(), ElementsAre("b", "c"));
+
+    g_textTemplate->Documents().front()->SetReadOnly(true);
+    ChooseFromMenu(Cmd::SaveAll);
+    EXPECT_EQ(Beeps(), 1);
+    EXPECT_EQ(Home().Read("a") + Home().Read("b") + Home().Read("c"), "ac");
+    EXPECT_FALSE(QueryCommand(Cmd::SaveAll).enabled);
+}
+
+TEST_F(Closing, CancelOrAFailedSaveKeepsTheProgramRunning) {
+    Open("a", "old");
+    ActiveDoc().Insert(0, std::string(100'000, 'x'));
+    ExpectMessage("Save changes to a?", QMessageBox::Cancel);
+    EXPECT_FALSE(Exit());
+
+    const FileSizeLimit limit(70'000);
+    ExpectMessage("Save changes to a?", QMessageBox::Yes);
+    ExpectMessage("Failed to save document.");
+    EXPECT_FALSE(Exit());
+    EXPECT_EQ(Home().Read("a"), "old");
+}
+
+TEST_F(Closing, OnlyTheLastWindowOfADocumentAsks) {
+    Workspace& workspace = MainFrame().GetWorkspace();
+    Type("x");
+    ChooseFromMenu(Cmd::NewWindow);
+    EXPECT_EQ(workspace.ActiveFrame()->windowTitle(), "Untitled1:2");
+    ChooseFromMenu(Cmd::SplitWindow);
+    EXPECT_EQ(ActiveDoc().Views().size(), 5U);
+    SendCommand(Cmd::PreviousPane);
+    const View* kept = workspace.ActiveView();
+    ChooseFromMenu(Cmd::SplitWindow);
+    EXPECT_THAT(workspace.ActiveFrame()->Views(), ElementsAre(kept));
+
+    workspace.ActiveFrame()->close();
+    EXPECT_EQ(workspace.ActiveFrame()->windowTitle(), "Untitled1");
+    EXPECT_TRUE(workspace.ActiveFrame()->isMaximized());
+    ExpectMessage("Save changes to Untitled1?", QMessageBox::No);
+    workspace.ActiveFrame()->close();
+    Settle();
+    EXPECT_EQ(workspace.ActiveView(), nullptr);
+}
+
+using StartUp = EditorTest;
+
+TEST_F(StartUp, TheCabinetBringsBackWhatStillExists) {
+    Open("gone", "text");
+    Open("page", Repeat("line\r\n", 200), {.html = true}).SetReadOnly(true);
+    ActiveEditWindow()->SetCaret({3, 150});
+    const CaretInfo caret = ActiveTextView()->GetCaretInfo();
+    View* page = ActiveTextView();
+    Open("bytes", "\1\2", {DocMode::Binary});
+    page->Activate();
+    ASSERT_TRUE(Exit());
+    RemoveFile(Home().Path("gone"));
+
+    Start();
+    EXPECT_THAT(Titles(), ElementsAre("page", "bytes"));
+    EXPECT_EQ(MainFrame().windowTitle(), "Qiv Varno : varno.cab - [page]");
+    EXPECT_EQ(ActiveTextView()->GetCaretInfo(), caret);
+    EXPECT_TRUE(ActiveDoc().IsHtml() && ActiveDoc().IsReadOnly());
+
+    g_initialCabinetMode = 1;
+    Start();
+    EXPECT_THAT(Titles(), ElementsAre("Untitled1"));
+}
+
+TEST_F(StartUp, TheCommandLineNamesCabinetFileAndPlace) {
+    Start({"/A=other.cab", "/L3", "-c=2", Home().Write("a.txt", "1\r\n2\r\nthree")});
+    EXPECT_THAT(Titles(), ElementsAre("a.txt"));
+    EXPECT_EQ(ActiveEditWindow()->Caret(), (Cell{1, 2}));
+    ASSERT_TRUE(Exit());
+    EXPECT_TRUE(FileExists(Home().Path("other.cab")));
+}
+
+TEST_F(StartUp, OwnFilesThatCannotBeWrittenGiveMessages) {
+    const FileSizeLimit limit(10);
+    ExpectMessage("Failed to write to Cabinet");
+    ExpectMessage("Failed to write a data file");
+    EXPECT_TRUE(Exit());
+}
+
+}  // namespace
