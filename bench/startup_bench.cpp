@@ -13,6 +13,7 @@ void StartUp(benchmark::State& state, const char* name) {
 BENCHMARK_CAPTURE(StartUp, editor, "editor")->Iterations(20)->UseRealTime();
 BENCHMARK_CAPTURE(StartUp, bare, "bare")->Iterations(20)->UseRealTime();
 
-const bool kGoals = AddGoals({{"Start-up to a ready window / a bare Qt main window", "StartUp/editor", "StartUp/bare", 1.3}});
+const bool kGoals = AddGoals({{"Start-up to a ready window / a bare Qt main window",
+                               "StartUp/editor", "StartUp/bare", 1.3}});
 
 }  // namespace

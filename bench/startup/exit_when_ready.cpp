@@ -12,7 +12,8 @@ public:
     using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const auto* window = event->type() == QEvent::Paint ? qobject_cast<QMainWindow*>(watched) : nullptr;
+        const auto* window =
+            event->type() == QEvent::Paint ? qobject_cast<QMainWindow*>(watched) : nullptr;
         if (window != nullptr && window->width() == window->screen()->availableSize().width()) {
             QTimer::singleShot(0, [] { std::_Exit(EXIT_SUCCESS); });
         }
@@ -21,7 +22,8 @@ public:
 };
 
 void Watch() {
-    QCoreApplication::instance()->installEventFilter(new PaintWatcher(QCoreApplication::instance()));
+    QCoreApplication::instance()->installEventFilter(
+        new PaintWatcher(QCoreApplication::instance()));
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ TEST_F(Opening, TheDialogTakesTenFilesAndItsChoices) {
     }
     ExpectFileDialog(names, [&](QDialog& dialog) {
         Fill(dialog, "Use:", "Cabinet File");
-        EXPECT_EQ(MainFrame().StatusBar().PaneText(Pane::Message), "Current Cabinet : " + FromPath(Home().Path("varno.cab")));
+        EXPECT_EQ(MainFrame().StatusBar().PaneText(Pane::Message),
+                  "Current Cabinet : " + FromPath(Home().Path("varno.cab")));
         Fill(dialog, "Use:", "Binary File");
         Click(dialog, "Read Only");
     });
@@ -100,7 +101,8 @@ TEST_F(Opening, RecentFilesOutliveTheProgramUntilTheyAreGone) {
     RemoveFile(Home().Path("5"));
     ExpectMessage("Failed to open document.");
     ChooseFromMenu(kRecentFileCommands[1]);
-    EXPECT_THAT(App().Recent().Paths(), ElementsAre(Home().Path("page.htm"), Home().Path("3"), Home().Path("2")));
+    EXPECT_THAT(App().Recent().Paths(),
+                ElementsAre(Home().Path("page.htm"), Home().Path("3"), Home().Path("2")));
 }
 
 TEST_F(Opening, NewOffersEachKind) {

@@ -24,7 +24,8 @@ TEST_F(Help, EveryCommandHasATopicInBothGuides) {
         for (const CommandInfo& command : AllCommands()) {
             const QString topic = HelpTopic(HelpContext(command.id));
             EXPECT_TRUE(guide.contains("<a name=\"" + topic + '"')) << command.text.english;
-            const bool general = command.id == Cmd::About || command.id == Cmd::HelpIndex || command.id == Cmd::DefaultHelp;
+            const bool general = command.id == Cmd::About || command.id == Cmd::HelpIndex ||
+                                 command.id == Cmd::DefaultHelp;
             EXPECT_EQ(topic == "contents", general) << command.text.english;
         }
     }

@@ -22,17 +22,23 @@ constexpr int kSteps = 2500;
 constexpr std::size_t kMaxWindows = 8;
 
 // None of these names a program, or a place outside the home.
-const QStringList kTexts = {"", "0", "1", "3", "12", "250", "99999", "a", "e", "text.txt", "page.html", "bytes",
-                            "other.cab", "*.txt", "漢字", "ｶﾞ", "[a-z]+", ".*", "$n", "/* (", "<B>x</B>\n"};
-constexpr Qt::Key kKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
-                             Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Insert, Qt::Key_Delete, Qt::Key_Backspace,
-                             Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape};
-constexpr Qt::KeyboardModifiers kModifiers[] = {{}, {}, Qt::ShiftModifier, Qt::ControlModifier, Qt::ShiftModifier | Qt::ControlModifier};
+const QStringList kTexts = {"",          "0",     "1",         "3",        "12",        "250",
+                            "99999",     "a",     "e",         "text.txt", "page.html", "bytes",
+                            "other.cab", "*.txt", "漢字",      "ｶﾞ",       "[a-z]+",    ".*",
+                            "$n",        "/* (",  "<B>x</B>\n"};
+constexpr Qt::Key kKeys[] = {Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,        Qt::Key_Down,
+                             Qt::Key_Home,   Qt::Key_End,    Qt::Key_PageUp,    Qt::Key_PageDown,
+                             Qt::Key_Insert, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Tab,
+                             Qt::Key_Return, Qt::Key_Escape};
+constexpr Qt::KeyboardModifiers kModifiers[] = {
+    {}, {}, Qt::ShiftModifier, Qt::ControlModifier, Qt::ShiftModifier | Qt::ControlModifier};
 constexpr Cmd kNeverChosen[] = {Cmd::Exit, Cmd::Explorer, Cmd::ContextHelp, Cmd::PopupMenu};
 
 class RandomUser : public EditorTest {
 protected:
-    int Below(long count) { return static_cast<int>(random_() % static_cast<unsigned long>(count)); }
+    int Below(long count) {
+        return static_cast<int>(random_() % static_cast<unsigned long>(count));
+    }
     template <class List>
     auto AnyOf(const List& list) {
         return *(std::begin(list) + Below(std::ssize(list)));
@@ -52,7 +58,8 @@ protected:
             Press(AnyOf(kKeys), AnyOf(kModifiers));
         } else if (choice < 10) {
             Type(AnyOf(kTexts));
-        } else if (const Cmd id = AnyOf(AllCommands()).id; std::ranges::count(kNeverChosen, id) == 0) {
+        } else if (const Cmd id = AnyOf(AllCommands()).id;
+                   std::ranges::count(kNeverChosen, id) == 0) {
             SendCommand(id);
         }
         for (QDialog* modeless : MainFrame().findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
@@ -66,23 +73,34 @@ protected:
     }
 
     void OpenSample() {
-        const std::string page = Sjis("<HTML><BODY>表 <B>bold</B> <A HREF=\"a\">link</A><BR>\r\n<UL><LI>x</UL></BODY></HTML>");
-        const std::string text = Repeat(Sjis("\tint a(漢字、) { /* ｶﾞ */ } // e\r\ntext.txt(2): " + Repeat("word ", 25) + "\r\n"), 40);
+        const std::string page = Sjis(
+            "<HTML><BODY>表 <B>bold</B> <A "
+            "HREF=\"a\">link</A><BR>\r\n<UL><LI>x</UL></BODY></HTML>");
+        const std::string text =
+            Repeat(Sjis("\tint a(漢字、) { /* ｶﾞ */ } // e\r\ntext.txt(2): " + Repeat("word ", 25) +
+                        "\r\n"),
+                   40);
         const std::tuple<const char*, std::string, OpenRequest> samples[] = {
-            {"text.txt", text, {}}, {"tags.html", page, {.html = true}}, {"bytes", text, {DocMode::Binary}}, {"page.html", page, {DocMode::HtmlVisual}}};
+            {"text.txt", text, {}},
+            {"tags.html", page, {.html = true}},
+            {"bytes", text, {DocMode::Binary}},
+            {"page.html", page, {DocMode::HtmlVisual}}};
         const auto& [name, bytes, request] = AnyOf(samples);
         App().OpenDocumentFile(Home().Write(name, bytes), request);
     }
 
     void DragIn(QWidget& view) {
-        const auto anywhere = [&] { return QPoint(Below(view.width() + 1), Below(view.height() / 2 + 1)); };
+        const auto anywhere = [&] {
+            return QPoint(Below(view.width() + 1), Below(view.height() / 2 + 1));
+        };
         const QPoint from = anywhere();
         QWidget* target = view.childAt(from);
         if (target == nullptr) return;
         const Qt::KeyboardModifiers modifiers = AnyOf(kModifiers);
         const QPoint to = target->mapFrom(&view, anywhere());
         QTest::mousePress(target, Qt::LeftButton, modifiers, target->mapFrom(&view, from));
-        QMouseEvent move(QEvent::MouseMove, to, target->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, modifiers);
+        QMouseEvent move(QEvent::MouseMove, to, target->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, modifiers);
         QApplication::sendEvent(target, &move);
         QTest::mouseRelease(target, Qt::LeftButton, modifiers, to);
     }
@@ -92,7 +110,8 @@ protected:
         if (auto* box = qobject_cast<QMessageBox*>(&dialog)) return AnyOf(box->buttons())->click();
         if (depth_ > 2 || dialog.inherits("QColorDialog")) return;
         if (dialog.inherits("QFileDialog")) {
-            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(AnyOf(kTexts).remove('/').remove(".*"));
+            dialog.findChild<QLineEdit*>("fileNameEdit")
+                ->setText(AnyOf(kTexts).remove('/').remove(".*"));
         } else {
             for (int i = Below(8); i > 0 && dialog.isVisible(); --i) Fiddle(dialog);
         }
@@ -103,7 +122,8 @@ protected:
     void Fiddle(QDialog& dialog) {
         QList<QWidget*> controls = dialog.findChildren<QWidget*>();
         controls.removeIf([&](QWidget* widget) {
-            return widget->window() != &dialog || !widget->isVisible() || !widget->isEnabled() || widget->focusPolicy() == Qt::NoFocus;
+            return widget->window() != &dialog || !widget->isVisible() || !widget->isEnabled() ||
+                   widget->focusPolicy() == Qt::NoFocus;
         });
         if (controls.isEmpty()) return;
         QWidget* control = AnyOf(controls);
@@ -116,7 +136,8 @@ protected:
             list->setCurrentRow(Below(list->count() + 1));
         } else if (auto* tabs = qobject_cast<QTabBar*>(control)) {
             tabs->setCurrentIndex(Below(tabs->count()));
-        } else if (auto* button = qobject_cast<QPushButton*>(control); button != nullptr && button->menu() != nullptr) {
+        } else if (auto* button = qobject_cast<QPushButton*>(control);
+                   button != nullptr && button->menu() != nullptr) {
             AnyOf(button->menu()->actions())->trigger();
         } else if (auto* other = qobject_cast<QAbstractButton*>(control)) {
             other->click();

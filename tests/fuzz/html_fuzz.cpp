@@ -6,7 +6,9 @@
 void Fuzz(std::string_view input) {
     g_isShiftJisFont = true;
     CHtwPageAttributes page;
-    HtwFontTable fonts;
-    const HtmlBody body = ReadHtml(std::string(input.substr(0, kMaxVisualFileSize)), page, fonts);
+    HtwFontTable fonts(TableLogFont(TableFace::Gothic, 11), [](const LogFont& font) {
+        return HtwFontMetrics{font.height, font.height};
+    });
+    const HtmlBody body = ReadHtml(std::string(input), page, fonts);
     WriteHtml(body.text, page, fonts);
 }

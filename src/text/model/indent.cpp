@@ -2,11 +2,11 @@
 
 #include "text/model/width_conversion.h"
 
-std::string MakeIndentFill(int fromColumn, int toColumn, int tabSize, Fill fill) {
+std::string MakeIndentFill(int fromColumn, int toColumn, int tabSize, FillStyle fill) {
     std::string bytes;
     for (int column = fromColumn; column < toColumn;) {
-        const bool tab =
-            fill == Fill::TabsAndBlanks && column % tabSize == 0 && tabSize <= toColumn - column;
+        const bool tab = fill == FillStyle::TabsAndBlanks && column % tabSize == 0 &&
+                         tabSize <= toColumn - column;
         bytes += tab ? '\t' : ' ';
         column += tab ? tabSize : 1;
     }

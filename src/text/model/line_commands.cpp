@@ -81,7 +81,8 @@ std::optional<std::string> AlignmentFill(const RowIndex& rows, TextRange blanks,
     const int from = rows.ColumnOfPos(blanks.begin);
     const bool blanksOnly = g_cabinet.live.form.spacesForTab || g_padSpaceForMoving;
     return MakeIndentFill(from, from + (alignment == Alignment::Right ? *free : *free / 2),
-                          rows.Layout().tabSize, blanksOnly ? Fill::Blanks : Fill::TabsAndBlanks);
+                          rows.Layout().tabSize,
+                          blanksOnly ? FillStyle::Blanks : FillStyle::TabsAndBlanks);
 }
 
 }  // namespace
@@ -109,7 +110,8 @@ EditPlan JoinLines(const RowIndex& rows, TextRange selection) {
 EditPlan IndentLines(const RowIndex& rows, TextRange selection) {
     const int tabSize = rows.Layout().tabSize;
     const std::string unit = MakeIndentFill(
-        0, tabSize, tabSize, g_cabinet.live.form.spacesForTab ? Fill::Blanks : Fill::TabsAndBlanks);
+        0, tabSize, tabSize,
+        g_cabinet.live.form.spacesForTab ? FillStyle::Blanks : FillStyle::TabsAndBlanks);
     return PlanForEachLine(rows, selection,
                            [&](EditPlan& plan, Offset start) { plan.Insert(start, unit); });
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string PadToCaret(const RowIndex& rows, Cell caret, Fill fill) {
+std::string PadToCaret(const RowIndex& rows, Cell caret, FillStyle fill) {
     if (rows.PosFromColRow(caret, true).beyond == 0) return {};
     return MakeIndentFill(rows.RowEndCell(caret.row).column, caret.column, rows.Layout().tabSize,
                           fill);

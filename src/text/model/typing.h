@@ -12,7 +12,7 @@ struct TypingOptions {
     bool freeCursor = false;
     bool autoIndent = false;
     bool overwrite = false;
-    Fill fill = Fill::TabsAndBlanks;
+    FillStyle fill = FillStyle::TabsAndBlanks;
 };
 
 // The padding up to a caret beyond the row end, the bytes, and the indent after a lone CR LF, as

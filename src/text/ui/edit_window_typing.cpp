@@ -12,7 +12,7 @@ constexpr std::size_t kMaxRecordedText = 4095;
 TypingOptions PaddingOptions() {
     const CabinetForm& form = g_cabinet.live.form;
     return {.freeCursor = form.freeCursor != 0,
-            .fill = form.spacesForTab != 0 ? Fill::Blanks : Fill::TabsAndBlanks};
+            .fill = form.spacesForTab != 0 ? FillStyle::Blanks : FillStyle::TabsAndBlanks};
 }
 
 }  // namespace

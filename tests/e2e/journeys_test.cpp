@@ -1,0 +1,99 @@
+// What a person does in a day, with real keys.
+#include <gmock/gmock.h>
+
+#include "support/bytes.h"
+#include "support/desktop/desktop.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class Journey : public DesktopTest {
+protected:
+    void Answer(const QString& dialog, const QString& text) {
+        WaitForWindow(dialog);
+        Type(text + '\n');
+    }
+
+    void Quit() {
+        Keys("alt+f x");
+        ExpectCleanExit();
+    }
+};
+
+TEST_F(Journey, EditSaveQuitAndComeBackToTheSamePlace) {
+    Home().Write("main.cpp", "int main() {\n}\n");
+    Launch(Program::English, {"main.cpp"});
+    WaitForWindow("[main.cpp]");
+    Keys("End Return Tab");
+    Type("return 0;");
+    Keys("ctrl+s");
+    WaitForFile("main.cpp", "int main() {\n\treturn 0;\n}\n");
+    Quit();
+
+    Launch(Program::English);
+    WaitForWindow("[main.cpp]");
+    Type(" // done");
+    Keys("ctrl+s");
+    WaitForFile("main.cpp", "int main() {\n\treturn 0; // done\n}\n");
+    Quit();
+}
+
+TEST_F(Journey, SearchFilesJumpToTheHitAndPlayACleanUp) {
+    Home().Write("a.txt", "keep\n# needle\n# two\n# three\n");
+    Launch(Program::English);
+    Keys("ctrl+g");
+    WaitForWindow("Find In Files");
+    Type("needle");
+    Keys("alt+f");
+    Type("*.txt\n");
+    WaitUntil("the summary", [&] {
+        return Run("sh", {"-c", "xdotool getwindowfocus getwindowname || true"}) == "Qiv Varno\n";
+    });
+    Keys("Return");
+    WaitForWindow("[Untitled2]");
+    Keys("ctrl+Home ctrl+F5");
+    WaitForWindow("[a.txt]");
+
+    Keys("alt+p s Delete Delete Down alt+p s alt+p p alt+p p ctrl+s");
+    WaitForFile("a.txt", "keep\nneedle\ntwo\nthree\n");
+}
+
+TEST_F(Journey, PatchABinary) {
+    Home().Write("data.bin", std::string("\xFF\xFF\xFF\xFF\0\1", 6));
+    Launch(Program::English);
+    Keys("ctrl+o");
+    Answer("Open", "data.bin");
+    WaitForWindow("[data.bin]");
+    Keys("Insert 4 1 ctrl+s");
+    WaitForFile("data.bin", std::string("A\xFF\xFF\xFF\0\1", 6));
+    Quit();
+}
+
+TEST_F(Journey, JapaneseTextStaysInItsCode) {
+    Home().Write("euc.txt", Iconv("表示\n", "UTF-8", "EUC-JP"));
+    Launch(Program::Japanese, {"euc.txt"});
+    WaitForWindow("[euc.txt]");
+    Keys("shift+Right ctrl+c End ctrl+v ctrl+s");
+    WaitForFile("euc.txt", Iconv("表示表\n", "UTF-8", "EUC-JP"));
+    Quit();
+}
+
+TEST_F(Journey, InstalledFilesLeadTheDesktopToTheRunningEditor) {
+    const QString prefix = QString::fromStdString(Home().Path("my prefix"));
+    const QString entry = prefix + "/share/applications/varno.desktop";
+    Run("cmake", {"--install", VARNO_BUILD_DIR, "--prefix", prefix});
+    EXPECT_EQ(Run("desktop-file-validate", {entry}), "");
+    EXPECT_THAT(Home().Read("my prefix/share/dbus-1/services/VARNO.AUTOINT.service"),
+                HasSubstr("my prefix/bin/varno"));
+    EXPECT_THAT(Home().Read("my prefix/share/icons/hicolor/scalable/apps/varno.svg"),
+                HasSubstr("<svg"));
+
+    Launch(Program::English);
+    Run("gio", {"launch", entry, QString::fromStdString(Home().Write("a b.txt", "text"))});
+    WaitForWindow("[a b.txt]");
+    // Had a second editor opened it, the first would not be the one to end.
+    Quit();
+}
+
+}  // namespace
