@@ -166,6 +166,7 @@ void CHtwEV::ShowSelection() {
 }
 
 void CHtwEV::ResetCaret() {
+    editor_.ClearPendingAttributes();
     editor_.Cursor().ClearSelection();
     FollowCursor();
 }

@@ -29,7 +29,7 @@ public:
     // The top of the caret, in the page.
     QPoint CaretPoint() const { return caretRect_.topLeft(); }
 
-    // Drops the selection.
+    // Drops the selection, and the format chosen for what is typed next.
     void ResetCaret();
     void UpdatePositionIndicator() const;
 

@@ -100,6 +100,7 @@ void CHtwEV::OnPress(QPoint point, Qt::KeyboardModifiers /*modifiers*/) {
 }
 
 void CHtwEV::OnDragTo(QPoint point) {
+    viewport()->setCursor(Qt::IBeamCursor);  // also outside the window
     point += ScrollPosition();
     editor_.Cursor().DragTo(point.x(), point.y());
     ShowCursor();
