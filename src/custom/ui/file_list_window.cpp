@@ -96,6 +96,7 @@ void CCabinetFileView::FillList() {
     const QIcon icon = NamedIcon("document");
     for (const std::string& path : paths_)
         (new QTreeWidgetItem(list_, {FromPath(ListedName(path))}))->setIcon(0, icon);
+    list_->setCurrentItem(list_->topLevelItem(0));
 }
 
 void CCabinetFileView::OpenSelected() {

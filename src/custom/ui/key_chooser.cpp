@@ -11,7 +11,6 @@ KeyChooser::KeyChooser()
     keys_->setCompleter(nullptr);
     for (const char key : g_keyCodeList) keys_->addItem(QString::fromStdString(GetKeyName(key)));
     keys_->setCurrentIndex(-1);
-    setFocusProxy(keys_);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

@@ -15,6 +15,10 @@ public:
     // The first key whose name begins with the entered text.
     std::optional<KeyStroke> Stroke() const;
 
+protected:
+    // A focus proxy would make Tab pass over the check boxes.
+    void focusInEvent(QFocusEvent*) override { keys_->setFocus(Qt::ShortcutFocusReason); }
+
 private:
     QCheckBox* ctrl_;
     QCheckBox* shift_;

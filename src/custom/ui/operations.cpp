@@ -41,8 +41,8 @@ public:
 
 CommandState RecordState(CMainFrame&) {
     CommandState state;
-    state.text = g_operationRecorder.IsRecording() ? Tr("&Stop Recording", "記録の終了(&S)")
-                                                   : Tr("&Start Recording", "記録の開始(&S)");
+    state.text = g_operationRecorder.IsRecording() ? Tr("&Stop Recording", "記録の終了(&R)")
+                                                   : Tr("&Start Recording", "記録の開始(&R)");
     return state;
 }
 

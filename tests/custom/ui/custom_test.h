@@ -55,6 +55,7 @@ protected:
         Settle();
         EXPECT_EQ(Beeps(), 1);
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_TRUE(FindWidget(dialog, field).hasFocus()) << field.toStdString();
+        EXPECT_TRUE(FindWidget(dialog, field).isAncestorOf(dialog.focusWidget()))
+            << field.toStdString();
     }
 };

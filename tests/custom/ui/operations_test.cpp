@@ -130,7 +130,7 @@ TEST_F(Operations, ReplacingAFileDropsItsKeysOnlyWhenItIsReallyReplaced) {
     const QString question = "Same name file already exists.\nReplace existing file？";
     const auto keys = [] { return g_keyAssignTable.KeysOf(KeyTarget::Operation("run")); };
     RecordTyping("a");
-    Through(Cmd::SaveOperations, [](QDialog& dialog) { FillSaveDialog(dialog, "run", "F11"); });
+    Through(Cmd::SaveOperations, [](QDialog&) { Type("run\t \t\tF11"); });
     Through(
         Cmd::SaveOperations,
         [&](QDialog& dialog) {
@@ -139,7 +139,7 @@ TEST_F(Operations, ReplacingAFileDropsItsKeysOnlyWhenItIsReallyReplaced) {
             Click(dialog, "OK");
         },
         "Cancel");
-    EXPECT_THAT(keys(), testing::ElementsAre(KeyStroke{FunctionKey(11)}));
+    EXPECT_THAT(keys(), testing::ElementsAre(KeyStroke{FunctionKey(11), KeyModifiers::Ctrl}));
 
     Through(Cmd::SaveOperations, [&](QDialog& dialog) {
         FillSaveDialog(dialog, "run", "F12");
