@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "support/window/editor_test.h"
 #include "text/ui/edit_window.h"
 #include "text/ui/view.h"
-
-#include "support/window/editor_test.h"
 
 // Labels with what goes into their fields. A label alone is a button or a box to click.
 struct Entry {
