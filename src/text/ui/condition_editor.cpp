@@ -44,10 +44,12 @@ QLabel* ConditionEditor::AddList(ExtractConditions& conditions) {
     for (const ExtractCondition& entry : conditions) widget->addItem(ShownText(entry.text));
     const QFontMetrics metrics = widget->fontMetrics();
     widget->setMinimumWidth(metrics.horizontalAdvance('0') * 56);
-    widget->setFixedHeight((metrics.height() + 2) * static_cast<int>(kMaxExtractConditions + 1));
+    widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    widget->setMinimumHeight((metrics.height() + 2) * static_cast<int>(kMaxExtractConditions + 1));
     widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     widget->installEventFilter(this);
     QLabel* label = form_.Note({});
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     label->setBuddy(widget);
     form_.Add({}, widget);
 
@@ -77,13 +79,15 @@ CNumEdit* ConditionEditor::AddNumber(const QString& label, Range range) {
     return edit;
 }
 
-// A list that takes the focus takes the selection too.
+// A list that takes the focus takes the selection too. An empty one only takes it from the other,
+// which is what lets Add reach it.
 bool ConditionEditor::eventFilter(QObject* watched, QEvent* event) {
-    for (const List& list : lists_) {
-        if (watched == list.widget && event->type() == QEvent::FocusIn &&
-            list.widget->count() > 0 && SelectedRow(list.widget) < 0) {
-            Select(list, list.widget->count() - 1);
-        }
+    if (event->type() != QEvent::FocusIn) return false;
+    const List& list = *std::ranges::find(lists_, watched, &List::widget);
+    if (list.widget->count() == 0) {
+        for (const List& each : lists_) each.widget->clearSelection();
+    } else if (SelectedRow(list.widget) < 0) {
+        Select(list, list.widget->count() - 1);
     }
     return false;
 }

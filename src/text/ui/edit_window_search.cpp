@@ -225,17 +225,18 @@ void CQuenzEV::ReplaceAll(const TextMatcher& matcher, const std::string& bytes) 
 
     const QPointer<CQuenzEV> alive(this);
     std::size_t count = 0;
-    InputBlock input;
+    std::optional<InputBlock> input(std::in_place);
     for (RepaintClock clock; !batches.IsDone();) {
         const std::vector<Edit> edits = batches.Next(document_.Model().GetMarks());
         if (!ReplaceHits(edits)) break;
         count += edits.size();
         // A call from another program may edit or close the document while events go on.
         const int length = Text().Length();
-        const bool stop = !batches.IsDone() && clock.IsDue() && AskStopReplaceAll(input);
+        const bool stop = !batches.IsDone() && clock.IsDue() && AskStopReplaceAll(*input);
         if (alive == nullptr || !document_.IsOpen()) return;
         if (stop || Text().Length() != length) break;
     }
+    input.reset();
     wait.reset();
     ShowCaptionedMessage(Tr(Str::ReplaceTitle), Tr(Str::ReplacedCount).arg(count));
     if (CSearchDialog* dialog = ConsultedDialog()) dialog->close();

@@ -79,11 +79,10 @@ void CFindInFilesDlg::AddFolderTree(Form form) {
     tree->setCurrentIndex(model->index(FromPath(directory_)));
     tree->expand(tree->currentIndex());
     // Folders are listed in the background, and push the chosen one out of sight as they come.
-    const auto keepInSight = connect(
-        model, &QFileSystemModel::layoutChanged, tree,
-        [tree] { tree->scrollTo(tree->currentIndex(), QTreeView::PositionAtCenter); },
-        Qt::QueuedConnection);
-    connect(tree, &QTreeView::expanded, this, [keepInSight] { disconnect(keepInSight); });
+    const auto keepInSight = [tree] {
+        if (!tree->hasFocus()) tree->scrollTo(tree->currentIndex(), QTreeView::PositionAtCenter);
+    };
+    connect(model, &QFileSystemModel::layoutChanged, tree, keepInSight, Qt::QueuedConnection);
     connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this, model, label](const QModelIndex& chosen) {
                 directory_ = ToPath(model->filePath(chosen));

@@ -46,7 +46,7 @@ TEST_F(ExtractLines, TheSheetsConditionsFilterTheTextAndReplayWithoutIt) {
             DeleteEntry(sheet);
         }
         AddEntry(sheet, "begin", 0);
-        Field<QListWidget>(sheet, "Start Line Extracted(T):").clearSelection();
+        FindWidget(sheet, "End Line Extracted(N):").setFocus();
         AddEntry(sheet, "end", -1);
         Click(sheet, "Run");
     });
