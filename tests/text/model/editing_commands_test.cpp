@@ -234,9 +234,11 @@ TEST_F(EditingCommands, ManyEditsAtOnceEqualTheSameEditsOneByOne) {
         for (int row = 0; row <= oneByOne.Rows().RowCount(); ++row) {
             ASSERT_EQ(rows.RowRange(row), oneByOne.Rows().RowRange(row)) << round;
         }
-        do {
+        for (bool undone = true; undone;) {
             ASSERT_EQ(atOnce.Text().View(), oneByOne.Text().View()) << round;
-        } while (atOnce.Undo().has_value() | oneByOne.Undo().has_value());
+            undone = atOnce.Undo().has_value();
+            ASSERT_EQ(oneByOne.Undo().has_value(), undone) << round;
+        }
     }
 }
 
