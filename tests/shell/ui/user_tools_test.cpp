@@ -1,0 +1,112 @@
+#include <QLineEdit>
+#include <QTimer>
+
+#include "base/files.h"
+#include "shell/model/cabinet.h"
+#include "shell/model/customize_data.h"
+#include "support/window/editor_test.h"
+#include "text/ui/view.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class UserToolsTest : public EditorTest {
+protected:
+    static UserToolEntry ShellTool(const std::string& command, const std::string& arguments = "") {
+        return {{.command = command, .arguments = arguments, .internalCommand = 1, .redirectOutput = 1},
+                ToolKind::Program, "Tool"};
+    }
+    static std::string ActiveText() { return std::string(ActiveTextView()->Doc().Model().Text().View()); }
+    static std::string Output(const UserToolEntry& tool) {
+        g_customizeData.tools = {tool};
+        SendCommand(Cmd::UserTool1);
+        return ActiveText();
+    }
+};
+
+TEST_F(UserToolsTest, AToolReceivesTheDocumentsNameAsData) {
+    const std::string name = "a b;touch x'$(touch y).txt";
+    const Document& document = Open(name, "one\r\ntwo\r\n");
+    MainFrame().GetActiveTextView()->GotoLine(1, 2);
+    for (const int internalCommand : {0, 1}) {
+        document.Views().front()->Activate();
+        const UserToolEntry tool{{"/usr/bin/printf", "[%s] $n '$f' $l:$c", Home().Path(), internalCommand, 1}};
+        EXPECT_EQ(Output(tool), "[" + name + "][" + Home().Path(name) + "][2:3]");
+    }
+    EXPECT_FALSE(FileExists(Home().Path("x")) || FileExists(Home().Path("y")));
+}
+
+TEST_F(UserToolsTest, CapturesBothStreamsWhileTheWindowTakesNoInput) {
+    QTimer::singleShot(0, [this] {
+        Press(Qt::Key_F6, Qt::ControlModifier);
+        Type("typed");
+        Home().Write("go", "");
+    });
+    EXPECT_EQ(Output(ShellTool("cat; printf 'a\\0b\\n'; until [ -e go ]; do sleep .01; done; printf c >&2")),
+              "a b\r\nc");
+    EXPECT_FALSE(ActiveTextView()->Doc().Title().startsWith('*'));
+    Type("!");
+    EXPECT_EQ(ActiveText(), "a b\r\nc!");
+}
+
+TEST_F(UserToolsTest, EndlessOutputEndsWithOneMessage) {
+    ExpectMessage("Over a maximum line count");
+    Output(ShellTool("yes"));
+    ExpectMessage("Over a maximum character count");
+    g_cabinet.live.form.columns = 250;
+    Output(ShellTool("yes " + Repeat("x", 200)));
+}
+
+TEST_F(UserToolsTest, CommandsPassOverSeparatorsAndAFailedStartBeeps) {
+    g_customizeData.tools = {{{"/no/such/program"}, ToolKind::Program, "Gone"},
+                             {{}, ToolKind::Separator}, ShellTool("echo third")};
+    MainFrame().RebuildToolsMenu();
+    for (const int redirect : {0, 1}) {
+        g_customizeData.tools[0].redirectOutput = redirect;
+        ChooseFromMenu(kUserToolCommands[0]);
+        EXPECT_EQ(Beeps(), 1);
+    }
+    EXPECT_TRUE(SendCommand(kUserToolCommands[2]));
+    EXPECT_FALSE(SendCommand(kUserToolCommands[3]));
+    EXPECT_EQ(g_textTemplate->Documents().size(), 1U);
+    ChooseFromMenu(kUserToolCommands[1]);
+    EXPECT_EQ(ActiveText(), "third\r\n");
+}
+
+TEST_F(UserToolsTest, PromptedArgumentsBecomeTheTools) {
+    UserToolEntry tool = ShellTool("echo", "old");
+    tool.promptForArguments = 1;
+    ExpectDialog([](QDialog&) { Type("dropped"); });
+    EXPECT_EQ(Output(tool), "");
+    EXPECT_EQ(g_customizeData.tools[0].arguments, "old");
+
+    ExpectDialog([](QDialog&) { Type("new\n"); });
+    EXPECT_EQ(Output(tool), "new\r\n");
+    EXPECT_EQ(g_customizeData.tools[0].arguments, "new");
+}
+
+TEST_F(UserToolsTest, RunChecksItsCommandAndRemembersIt) {
+    const RunHistoryEntry older{"touch", "made", Home().Path(), 1};
+    g_customizeData.runHistory = {{"missing", "-x"}, older};
+    ExpectDialog([&](QDialog& dialog) {
+        ExpectMessage("Specified file does not exist");
+        Click(dialog, "OK");
+        Fill(dialog, "Command:", "");
+        Click(dialog, "OK");
+        EXPECT_EQ(Beeps(), 2);
+
+        ExpectFileDialog("/bin/sh");
+        Click(dialog, "Browse...");
+        EXPECT_EQ(Field<QLineEdit>(dialog, "Arguments:").text(), "");
+
+        QTest::keyClick(&FindWidget(dialog, "Command:"), Qt::Key_Down);
+        Click(dialog, "OK");
+    });
+    ChooseFromMenu(Cmd::Run);
+    EXPECT_THAT(g_customizeData.runHistory, ElementsAre(older, RunHistoryEntry{"missing", "-x"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FileExists(Home().Path("made")); }, 60'000));
+    EXPECT_EQ(g_textTemplate->Documents().size(), 1U);
+}
+
+}  // namespace
