@@ -1,7 +1,7 @@
 #include "shell/ui/output_capture.h"
 
 #include <QApplication>
-#include <QEventLoop>
+#include <QDeadlineTimer>
 
 #include "platform/input_block.h"
 #include "platform/messages.h"
@@ -11,23 +11,29 @@
 
 namespace {
 
+// Painting after every piece would take longer than all the rest.
+constexpr std::chrono::milliseconds kRepaintInterval{50};
+
 void ReadPipeToDocument(QProcess& process, TextDocument& document) {
     const std::shared_ptr<Document> keepAlive = document.shared_from_this();
     const auto append = [&document](const std::string& text) {
         return document.IsOpen() && (text.empty() || document.AppendOutput(text));
     };
-    InputBlock inputBlock;
+    const InputBlock inputBlock;
     const WaitCursor waitCursor;
-    QEventLoop loop;
-    QObject::connect(&process, &QProcess::readyRead, &loop, &QEventLoop::quit);
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-
     ToolOutputFilter filter;
-    do {
-        if (process.bytesAvailable() == 0 && process.state() == QProcess::Running) loop.exec();
+    QDeadlineTimer nextRepaint(kRepaintInterval);
+    while (process.state() == QProcess::Running || process.bytesAvailable() > 0) {
+        if (process.bytesAvailable() == 0) {
+            process.waitForReadyRead(static_cast<int>(nextRepaint.remainingTime()));
+        }
         const QByteArray piece = process.readAll();
         if (!append(filter.Convert({piece.begin(), piece.end()}))) return;
-    } while (process.state() == QProcess::Running || process.bytesAvailable() > 0);
+        if (nextRepaint.hasExpired()) {
+            if (!PumpMessages()) return;
+            nextRepaint.setRemainingTime(kRepaintInterval);
+        }
+    }
     append(filter.Finish());
 }
 

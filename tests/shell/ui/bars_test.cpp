@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "shell/model/cabinet.h"
 #include "shell/model/customize_data.h"
 #include "shell/model/popup_menu_list.h"
 #include "shell/model/settings.h"
@@ -74,12 +75,14 @@ TEST_F(BarsTest, EnterInTheFindBoxSearchesOnAndEscapeGoesBack) {
 TEST_F(BarsTest, ADataFileOfEitherLayoutReachesItsOwners) {
     const std::string font = std::string("\0\0\0\0\3\2\1\x31", 8) + Padded("Courier New", 32);
     const std::string lists = Nul("needle") + Nul("*.c");
-    const std::string old = Le16({317, 10, 0, 0, 0, 400}) + font + Le16({70, 100, 50, 100, 1, 1, 1, 1, 0}) +
-                            Padded("head", 82) + Le16({1, 1}) + Padded("foot", 82) +
-                            Le16({0, 0, 1, 0, 1, 1, 1, 1}) + Padded("", 52) + lists;
-    const std::string current = Le32({10, 0, 0, 0, 400}) + font + Le32({70, 100, 50, 100, 1, 1, 1, 1, 0}) +
-                                Padded("head", 84) + Le32({1, 1}) + Padded("foot", 84) +
-                                Le32({0, 0, 1, 0, 1, 1, 1, 1}) + Padded("", 52) + lists;
+    const std::string old = Le16({317, 10, 0, 0, 0, 400}) + font +
+                            Le16({70, 100, 50, 100, 1, 1, 1, 1, 0}) + Padded("head", 82) +
+                            Le16({1, 1}) + Padded("foot", 82) + Le16({0, 0, 1, 0, 1, 1, 1, 1}) +
+                            Padded("", 52) + lists;
+    const std::string current = Le32({10, 0, 0, 0, 400}) + font +
+                                Le32({70, 100, 50, 100, 1, 1, 1, 1, 0}) + Padded("head", 84) +
+                                Le32({1, 1}) + Padded("foot", 84) + Le32({0, 0, 1, 0, 1, 1, 1, 1}) +
+                                Padded("", 52) + lists;
     for (const std::string& bytes : {old, Le32({371}) + current}) {
         Exit();
         g_printLayout = {};
@@ -110,6 +113,7 @@ TEST_F(BarsTest, TabsFollowTheDocuments) {
 
     ClickTab(0);
     EXPECT_EQ(ActiveTitle(), "a&b.txt");
+    g_cabinet.live.fileList = {first.Path()};
     ChooseFromMenu(Cmd::FileList);
     EXPECT_EQ(Tabs(), "a&&b.txt|c.txt+");
     ClickTab(0);

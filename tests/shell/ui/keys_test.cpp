@@ -1,6 +1,6 @@
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 
 #include "custom/model/operation_recorder.h"
 #include "shell/model/customize_data.h"
@@ -18,7 +18,8 @@ class CommandSpy : public CommandTarget {
 public:
     CommandSpy() {
         for (const auto* list : {&AssignableMenuCommands(), &AssignableOtherCommands()}) {
-            for (const Cmd id : *list) commands_.Bind(id, [id](CommandSpy& spy) { spy.sent_.push_back(id); });
+            for (const Cmd id : *list)
+                commands_.Bind(id, [id](CommandSpy& spy) { spy.sent_.push_back(id); });
         }
         SetCommandRoute([this] { return std::vector<CommandTarget*>{this}; });
     }
@@ -47,16 +48,37 @@ using KeysTest = EditorTest;
 
 TEST_F(KeysTest, TheBuiltInKeysWorkInTheTextAndInTheFindBox) {
     using enum Cmd;
-    const std::pair<const char*, Cmd> keys[] = {
-        {"Ctrl+C", Copy}, {"Ctrl+Shift+C", AddCopy}, {"Ctrl+F", FindWhat}, {"Ctrl+G", FindInFiles},
-        {"Ctrl+N", FindNext}, {"Ctrl+O", FileOpen}, {"Ctrl+P", FindPrevious}, {"Ctrl+R", Redo},
-        {"Ctrl+S", FileSave}, {"Ctrl+V", Paste}, {"Shift+Del", Cut}, {"F2", NextBookmark},
-        {"Ctrl+F2", ToggleBookmark}, {"Shift+F2", PreviousBookmark}, {"F3", NextTextMark},
-        {"Ctrl+F3", ToggleTextMark}, {"Shift+F3", PreviousTextMark}, {"F5", NextTag},
-        {"Ctrl+F5", CurrentTag}, {"Shift+F5", PreviousTag}, {"Ctrl+Shift+F5", TagWindow},
-        {"F6", NextWindowMark}, {"Ctrl+F6", ToggleWindowMark}, {"Shift+F6", PreviousWindowMark},
-        {"F7", MoveRight}, {"Ctrl+F7", MoveCenter}, {"Ctrl+Ins", Copy}, {"Shift+Ins", Paste},
-        {"Ctrl+X", Cut}, {"Ctrl+Shift+X", AddCut}, {"Ctrl+Z", Undo}};
+    const std::pair<const char*, Cmd> keys[] = {{"Ctrl+C", Copy},
+                                                {"Ctrl+Shift+C", AddCopy},
+                                                {"Ctrl+F", FindWhat},
+                                                {"Ctrl+G", FindInFiles},
+                                                {"Ctrl+N", FindNext},
+                                                {"Ctrl+O", FileOpen},
+                                                {"Ctrl+P", FindPrevious},
+                                                {"Ctrl+R", Redo},
+                                                {"Ctrl+S", FileSave},
+                                                {"Ctrl+V", Paste},
+                                                {"Shift+Del", Cut},
+                                                {"F2", NextBookmark},
+                                                {"Ctrl+F2", ToggleBookmark},
+                                                {"Shift+F2", PreviousBookmark},
+                                                {"F3", NextTextMark},
+                                                {"Ctrl+F3", ToggleTextMark},
+                                                {"Shift+F3", PreviousTextMark},
+                                                {"F5", NextTag},
+                                                {"Ctrl+F5", CurrentTag},
+                                                {"Shift+F5", PreviousTag},
+                                                {"Ctrl+Shift+F5", TagWindow},
+                                                {"F6", NextWindowMark},
+                                                {"Ctrl+F6", ToggleWindowMark},
+                                                {"Shift+F6", PreviousWindowMark},
+                                                {"F7", MoveRight},
+                                                {"Ctrl+F7", MoveCenter},
+                                                {"Ctrl+Ins", Copy},
+                                                {"Shift+Ins", Paste},
+                                                {"Ctrl+X", Cut},
+                                                {"Ctrl+Shift+X", AddCut},
+                                                {"Ctrl+Z", Undo}};
     QGuiApplication::clipboard()->setText("ab");
     CommandSpy spy;
     for (const auto& [text, id] : keys) {
@@ -72,12 +94,14 @@ TEST_F(KeysTest, TheBuiltInKeysWorkInTheTextAndInTheFindBox) {
 }
 
 TEST_F(KeysTest, AltMattersOnlyWithoutCtrlAndDigitsGoByTheirKey) {
-    EXPECT_FALSE(g_keyAssignTable.Add({'1', KeyModifiers::CtrlShift}, KeyTarget::MenuCommand(Cmd::Tile)));
+    EXPECT_FALSE(
+        g_keyAssignTable.Add({'1', KeyModifiers::CtrlShift}, KeyTarget::MenuCommand(Cmd::Tile)));
     CommandSpy spy;
     PressKeys("Alt+F2");
     PressKeys("Ctrl+Alt+C");
     constexpr int kScanCodeOfOne = 10;
-    QKeyEvent shiftedOne(QEvent::KeyPress, Qt::Key_Exclam, Qt::ControlModifier | Qt::ShiftModifier, kScanCodeOfOne, 0, 0);
+    QKeyEvent shiftedOne(QEvent::KeyPress, Qt::Key_Exclam, Qt::ControlModifier | Qt::ShiftModifier,
+                         kScanCodeOfOne, 0, 0);
     QCoreApplication::sendEvent(MainFrame().focusWidget(), &shiftedOne);
     EXPECT_THAT(spy.Take(), ElementsAre(Cmd::Copy, Cmd::Tile));
 }

@@ -14,10 +14,14 @@ using testing::ElementsAre;
 class UserToolsTest : public EditorTest {
 protected:
     static UserToolEntry ShellTool(const std::string& command, const std::string& arguments = "") {
-        return {{.command = command, .arguments = arguments, .internalCommand = 1, .redirectOutput = 1},
-                ToolKind::Program, "Tool"};
+        return {
+            {.command = command, .arguments = arguments, .internalCommand = 1, .redirectOutput = 1},
+            ToolKind::Program,
+            "Tool"};
     }
-    static std::string ActiveText() { return std::string(ActiveTextView()->Doc().Model().Text().View()); }
+    static std::string ActiveText() {
+        return std::string(ActiveTextView()->Doc().Model().Text().View());
+    }
     static std::string Output(const UserToolEntry& tool) {
         g_customizeData.tools = {tool};
         SendCommand(Cmd::UserTool1);
@@ -31,7 +35,8 @@ TEST_F(UserToolsTest, AToolReceivesTheDocumentsNameAsData) {
     MainFrame().GetActiveTextView()->GotoLine(1, 2);
     for (const int internalCommand : {0, 1}) {
         document.Views().front()->Activate();
-        const UserToolEntry tool{{"/usr/bin/printf", "[%s] $n '$f' $l:$c", Home().Path(), internalCommand, 1}};
+        const UserToolEntry tool{
+            {"/usr/bin/printf", "[%s] $n '$f' $l:$c", Home().Path(), internalCommand, 1}};
         EXPECT_EQ(Output(tool), "[" + name + "][" + Home().Path(name) + "][2:3]");
     }
     EXPECT_FALSE(FileExists(Home().Path("x")) || FileExists(Home().Path("y")));
@@ -43,7 +48,8 @@ TEST_F(UserToolsTest, CapturesBothStreamsWhileTheWindowTakesNoInput) {
         Type("typed");
         Home().Write("go", "");
     });
-    EXPECT_EQ(Output(ShellTool("cat; printf 'a\\0b\\n'; until [ -e go ]; do sleep .01; done; printf c >&2")),
+    EXPECT_EQ(Output(ShellTool(
+                  "cat; printf 'a\\0b\\n'; until [ -e go ]; do sleep .01; done; printf c >&2")),
               "a b\r\nc");
     EXPECT_FALSE(ActiveTextView()->Doc().Title().startsWith('*'));
     Type("!");
@@ -60,7 +66,8 @@ TEST_F(UserToolsTest, EndlessOutputEndsWithOneMessage) {
 
 TEST_F(UserToolsTest, CommandsPassOverSeparatorsAndAFailedStartBeeps) {
     g_customizeData.tools = {{{"/no/such/program"}, ToolKind::Program, "Gone"},
-                             {{}, ToolKind::Separator}, ShellTool("echo third")};
+                             {{}, ToolKind::Separator},
+                             ShellTool("echo third")};
     MainFrame().RebuildToolsMenu();
     for (const int redirect : {0, 1}) {
         g_customizeData.tools[0].redirectOutput = redirect;
