@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "laid_out_text.h"
+#include "res/strings.h"
+#include "support/bytes.h"
+#include "text/model/caret.h"
+
+namespace {
+
+RowLayout Narrow(bool wordWrap = false, bool columnOut = false) {
+    return {10, 4, wordWrap, columnOut, Sjis("、。."), true};
+}
+
+TEST(RowIndex, CutsLinesIntoRows) {
+    const struct {
+        RowLayout layout;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {Narrow(), {"0123456789", "0123456789", "01234"}},
+        {Narrow(), {"0123456789\r\n", "\r\n", "a\r\n"}},
+        {Narrow(), {"012345678", "。a"}},
+        {Narrow(false, true), {"012345678。", "。a"}},
+        {Narrow(false, true), {"0123456789。\r\n", "0123456789.", ".."}},
+        // "A" is the trail byte of a listed character, and no more.
+        {Narrow(false, true), {"0123456789", "A"}},
+        {Narrow(), {"012345678\t", "a"}},
+        {Narrow(), {"\t\tab", "c\r\n"}},
+        {Narrow(true), {"four ", "sixsix ", "sixsix"}},
+        {Narrow(true), {"0123456789 ", " a"}},
+        {Narrow(true), {"0123456789", "ab"}},
+        {Narrow(true), {"漢字", "abcdefg"}},
+        {Narrow(true), {"ab 0123456", "漢"}},
+    };
+    for (const auto& [layout, rows] : cases) {
+        std::vector<std::string> expected;
+        std::string text;
+        for (const std::string& row : rows) text += expected.emplace_back(Sjis(row));
+        EXPECT_EQ(LaidOutText(text, layout).RowTexts(), expected);
+    }
+}
+
+TEST(RowIndex, AStrayLeadByteOrCrSwallowsNothing) {
+    const LaidOutText text("a\x88\r\nb\rc\x88", Narrow());
+    EXPECT_THAT(text.RowTexts(), testing::ElementsAre("a\x88\r\n", "b\rc\x88"));
+    EXPECT_EQ(text.Rows().LastChar(), 7);
+}
+
+TEST(RowIndex, CountsTextLinesAndTheRowAfterAFinalLineEnd) {
+    const LaidOutText text("0123456789ab\r\nc\r\n", Narrow());
+    const RowIndex& rows = text.Rows();
+    EXPECT_EQ(rows.RowCount(), 3);
+    EXPECT_EQ(rows.ColRowFromPos(text.Length()), (Cell{0, 3}));
+    const int lineOfRow[] = {0, 0, 1, 2};
+    const int rowOfLine[] = {0, 2, 3, 3};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows.TextLineOfRow(i), lineOfRow[i]);
+        EXPECT_EQ(rows.RowOfTextLine(i), rowOfLine[i]);
+    }
+    EXPECT_EQ(LaidOutText("").Rows().RowCount(), 0);
+    EXPECT_EQ(LaidOutText("").Rows().LastChar(), -1);
+    EXPECT_EQ(ColumnInLine(LaidOutText("\t\t89abcdefghijkl", Narrow()).Rows(), {1, 2}), 21);
+}
+
+TEST(RowIndex, FindsTheCharacterOfACell) {
+    const LaidOutText text(Sjis("a\t漢\r\nxy"), Narrow());
+    const struct {
+        Cell cell;
+        bool free;
+        Offset pos;
+        int beyond;
+    } cases[] = {
+        {{2, 0}, true, 1, 0},  {{5, 0}, true, 2, 0},  {{7, 0}, true, 4, 0},
+        {{9, 0}, true, 4, 3},  {{9, 0}, false, 4, 0}, {{2, 1}, true, 7, 1},
+        {{6, 1}, false, 7, 1}, {{99, 99}, true, 7, 9}, {{-5, -5}, true, 0, 0},
+    };
+    for (const auto& [cell, free, pos, beyond] : cases) {
+        const CellPosition found = text.Rows().PosFromColRow(cell, free);
+        EXPECT_EQ(std::pair(found.pos, found.beyond), std::pair(pos, beyond)) << cell.column;
+    }
+}
+
+TEST(RowIndex, TextBeyondTheLastRowIsKeptAndReportedOnce) {
+    const std::string bytes = Repeat("a\r\n", g_maxLines + 5);
+    LaidOutText text(bytes);
+    EXPECT_EQ(text.TakeWarning(), Str::OverMaxLines);
+    EXPECT_EQ(text.Rows().RowCount(), g_maxLines);
+    EXPECT_EQ(text.Rows().ColRowFromPos(text.Length()), (Cell{1, g_maxLines - 1}));
+    EXPECT_EQ(text.Rows().RowRange(g_maxLines - 1).Length(), 3);
+
+    text.Replace({0, 0}, "\r\n");
+    EXPECT_EQ(text.TakeWarning(), std::nullopt);
+    EXPECT_EQ(text.Bytes(), "\r\n" + bytes);
+    text.Replace({0, 32}, "");
+    EXPECT_EQ(text.Rows().RowCount(), g_maxLines - 5);
+}
+
+}  // namespace
