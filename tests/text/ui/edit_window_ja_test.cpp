@@ -1,0 +1,125 @@
+// Long runs of keys over text of both widths, and the input method.
+#include <QScreen>
+#include <random>
+
+#include "edit_window_fixture.h"
+#include "platform/clipboard.h"
+#include "platform/workspace.h"
+
+namespace {
+
+const std::string kStartText =
+    Repeat(Sjis("int a;\t/* 漢字、かな。*/ some longer words // ｶﾅ\r\n\r\n\tif (b)\r\n"), 12);
+
+class RandomRunTest : public EditWindowTest {
+protected:
+    int Below(int limit) { return static_cast<int>(random_() % static_cast<unsigned>(limit)); }
+
+    void PressSomeKey() {
+        constexpr Qt::Key kKeys[] = {Qt::Key_Left,   Qt::Key_Right,     Qt::Key_Up,   Qt::Key_Down,
+                                     Qt::Key_Home,   Qt::Key_End,       Qt::Key_PageUp, Qt::Key_PageDown,
+                                     Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Insert, Qt::Key_Escape};
+        constexpr Cmd kCommands[] = {Cmd::Cut, Cmd::Copy, Cmd::Paste, Cmd::Undo, Cmd::Redo,
+                                     Cmd::ToggleBookmark, Cmd::ToggleTextMark, Cmd::NextBookmark};
+        const QString typed[] = {"a", " ", "\t", "\n", "漢", "。", "/", "*"};
+        const int choice = Below(10);
+        if (choice < 3) {
+            Type(typed[Below(std::size(typed))]);
+        } else if (choice < 4) {
+            SendCommand(kCommands[Below(std::size(kCommands))]);
+        } else {
+            constexpr Qt::KeyboardModifier kModifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier};
+            Press(kKeys[Below(std::size(kKeys))], kModifiers[Below(std::size(kModifiers))]);
+        }
+    }
+
+private:
+    std::mt19937 random_{2026};
+};
+
+void ExpectValid(CQuenzEV& window) {
+    const RowIndex& rows = window.Rows();
+    EXPECT_EQ(rows.SnapCell(window.Caret(), true), window.Caret());
+    EXPECT_EQ(rows.OffsetOfCell(window.Caret()), window.CaretOffset());
+    EXPECT_LE(window.TopRow(), rows.LastRow());
+    const TextRange selection = window.StreamSelection().value_or(TextRange{});
+    EXPECT_EQ((TextRange{rows.CharStart(selection.begin), rows.CharStart(selection.end)}), selection);
+
+    // What partial repaints have left on the screen is what a whole one gives.
+    QWidget& viewport = *window.viewport();
+    const QPoint corner = viewport.mapTo(window.window(), QPoint());
+    const QPixmap screen = window.screen()->grabWindow(window.window()->winId(), corner.x(), corner.y(), viewport.width(), viewport.height());
+    EXPECT_TRUE(screen.toImage().convertToFormat(QImage::Format_RGB32) == viewport.grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(RandomRunTest, TwoViewsStayValidAndUndoBringsTheFirstTextBack) {
+    Settings().documentType = DocumentType::Cpp;
+    g_colorAreaComment = g_drawUnderLine = Settings().autoIndent = Settings().showTabMark = 1;
+    for (int wrap = 0; wrap < 4; ++wrap) {
+        Settings().columns = 20 + wrap;
+        Settings().wordWrap = wrap & 1;
+        g_cabinet.live.columnOut = wrap & 2;
+        Document& document = Open("a" + std::to_string(wrap) + ".cpp", kStartText);
+        SendCommand(Cmd::SplitWindow);
+        Settle();
+        const std::vector<View*> views = {document.Views()[0], document.Views()[1]};
+
+        for (int step = 0; step < 120; ++step) {
+            SCOPED_TRACE(testing::Message() << "wrap " << wrap << ", step " << step);
+            if (Below(8) == 0) views[static_cast<std::size_t>(Below(2))]->Activate();
+            Settle();
+            if (Below(12) == 0) {
+                Drag({Below(24), Below(8)}, {Below(24), Below(8)}, Below(2) != 0 ? Qt::ControlModifier : Qt::NoModifier);
+            } else {
+                PressSomeKey();
+            }
+            Settle();
+            for (View* view : views) ExpectValid(*static_cast<CQuenzView*>(view)->EditWindow());
+            if (HasFailure()) return;
+        }
+        EXPECT_NE(Bytes(), kStartText);
+        while (SendCommand(Cmd::Undo)) {}
+        EXPECT_EQ(Bytes(), kStartText);
+        document.OnCloseDocument();
+    }
+}
+
+TEST_F(RandomRunTest, PlayingARecordedRunGivesTheSameResult) {
+    const auto openAfresh = [this](const std::string& name) {
+        Open(name, kStartText);
+        MainFrame().GetWorkspace().MaximizeActiveFrame();
+        Settle();
+        SetClipboardBytes("pasted");
+        g_overwriteMode = false;
+    };
+    Settings().columns = 24;
+    openAfresh("recorded.txt");
+    ASSERT_TRUE(SendCommand(Cmd::RecordOperations));
+    for (int step = 0; step < 600; ++step) PressSomeKey();
+    SendCommand(Cmd::RecordOperations);
+    const CQuenzEV& recorded = Window();
+    const std::string result = Bytes();
+
+    openAfresh("played.txt");
+    SendCommand(Cmd::PlayOperations);
+    EXPECT_EQ(Bytes(), result);
+    EXPECT_EQ(Window().Caret(), recorded.Caret());
+    EXPECT_TRUE(Window().Doc().Model().GetMarks() == recorded.Doc().Model().GetMarks());
+}
+
+TEST_F(EditWindowTest, ACompositionShowsAtTheCaretUntilItIsCommitted) {
+    Type("a");
+    const QImage before = Window().viewport()->grab().toImage();
+    QInputMethodEvent composing("かんじ", {});
+    QApplication::sendEvent(&Window(), &composing);
+    const QRect afterCaret(Window().ColRowToClient({2, 0}), QSize(20, Window().GetLineHeight()));
+    EXPECT_NE(Window().viewport()->grab(afterCaret).toImage(), before.copy(afterCaret));
+    EXPECT_EQ(Bytes(), "a");
+
+    Type("漢字");
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(Bytes(), Sjis("a漢"));
+    EXPECT_EQ(Window().Caret(), (Cell{3, 0}));
+}
+
+}  // namespace
