@@ -32,6 +32,7 @@ public:
     OpenFile(const std::string& path, Look look) {
         g_cabinet.ResetSettings(look == Look::Source ? DocumentType::Cpp : DocumentType::Normal);
         g_cabinet.live.form.numberTextLines = g_colorAreaComment = look == Look::Source;
+        g_cabinet.live.form.autoIndent = 0;  // so that one Backspace takes Enter back
         document_ = App().OpenDocumentFile(path);
         Settle();
     }
@@ -57,9 +58,7 @@ public:
         activateWindow();
         Settle();
     }
-    ~Yardstick() override {
-        MainFrame().activateWindow();
-    }
+    ~Yardstick() override { MainFrame().activateWindow(); }
 };
 
 void PressAndPaint(QWidget& window, Qt::Key key) {
@@ -109,8 +108,8 @@ void LargeFileSize(benchmark::State& state) {
 }
 BENCHMARK(LargeFileSize)->Iterations(1);
 
-// A letter and the Backspace that takes it away, each with its repaint. One time in eight the letter
-// is Enter, which adds a row.
+// A letter and the Backspace that takes it away, each with its repaint. One time in eight the
+// letter is Enter, which adds a row.
 void TypeKeys(benchmark::State& state, QWidget& window) {
     const auto type = [&](Qt::Key key) {
         PressAndPaint(window, key);
@@ -129,7 +128,10 @@ int LineAt(const benchmark::State& state, int lines) {
 void Keystroke(benchmark::State& state, int lines, Look look) {
     const OpenFile file(WriteSource(lines), look);
     ActiveTextView()->GotoLine(LineAt(state, lines), 10);
-    TypeKeys(state, *ActiveEditWindow());
+    // Enter repaints all rows below it, so the caret has the same place on screen in every file.
+    CQuenzEV& window = *ActiveEditWindow();
+    window.ScrollToRow(window.Caret().row - window.VisibleRows() / 2);
+    TypeKeys(state, window);
 }
 
 void KeystrokeInYardstick(benchmark::State& state) {
@@ -137,6 +139,7 @@ void KeystrokeInYardstick(benchmark::State& state) {
     QTextCursor cursor(window.document()->findBlockByNumber(LineAt(state, kLargeFile)));
     cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 10);
     window.setTextCursor(cursor);
+    window.centerCursor();
     TypeKeys(state, window);
 }
 
@@ -170,16 +173,20 @@ bool AddKeystrokeGoals(const std::string& place, const std::string& percent) {
         {key + " / QPlainTextEdit", plain, yardstick, 1},
         {key + " / in a 100-line file", plain, "Keystroke/small/" + percent, 1.5},
         {key + ", C++ and line numbers / QPlainTextEdit", source, yardstick, 1},
-        {key + ", C++ and line numbers / in a 100-line file", source, "Keystroke/small_source/" + percent, 1.5},
+        {key + ", C++ and line numbers / in a 100-line file", source,
+         "Keystroke/small_source/" + percent, 1.5},
     });
 }
 
 const bool kGoals =
     AddGoals({
-        {"Open 99,000 lines to first paint / QPlainTextEdit", "OpenLargeFile", "OpenLargeFileInYardstick", 0.1},
+        {"Open 99,000 lines to first paint / QPlainTextEdit", "OpenLargeFile",
+         "OpenLargeFileInYardstick", 0.1},
         {"Memory above an empty window / the file's size", "LargeFileMemory", "LargeFileSize", 1.5},
-        {"Paging through coloured text / plain text in QPlainTextEdit", "PageColouredText", "PageInYardstick", 1},
+        {"Paging through coloured text / plain text in QPlainTextEdit", "PageColouredText",
+         "PageInYardstick", 1},
     }) &&
-    AddKeystrokeGoals("top", "0") && AddKeystrokeGoals("middle", "50") && AddKeystrokeGoals("end", "100");
+    AddKeystrokeGoals("top", "0") && AddKeystrokeGoals("middle", "50") &&
+    AddKeystrokeGoals("end", "100");
 
 }  // namespace

@@ -30,7 +30,8 @@ TEST(Motions, LeadWhereTheKeysSay) {
         {{6, 1}, PageDown, {2, 3}, {6, 3}}, {{1, 2}, PageUp, {1, 0}, {1, 0}},
     };
     for (const auto& [from, motion, bound, free] : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(motion) << " from " << from.column << ',' << from.row);
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(motion) << " from " << from.column << ',' << from.row);
         TextCaret caret(text.Rows());
         caret.MoveTo(from);
         EXPECT_EQ(MoveByKey(text.Rows(), caret, motion, {false, 0, 9, 9}), bound);
@@ -42,7 +43,8 @@ TEST(Motions, WordsAreRunsOfOneClass) {
     const std::string words[] = {"ab_1, ", "漢字", "かな、　", "カード", "ｱｲ\r\n", "z"};
     std::string bytes;
     std::vector<Offset> starts{0};
-    for (const std::string& word : words) starts.push_back(static_cast<int>((bytes += Sjis(word)).size()));
+    for (const std::string& word : words)
+        starts.push_back(static_cast<int>((bytes += Sjis(word)).size()));
     const LaidOutText text(bytes, {.leadBytes = true});
     for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
         EXPECT_EQ(NextWordStart(text.Rows(), starts[i]), starts[i + 1]);
@@ -61,7 +63,7 @@ TEST(Typing, PadsIndentsAndOverwrites) {
         const char* result;
     } cases[] = {
         {"abcde\r\n", {14, 0}, "x", {.freeCursor = true}, "abcde   \t  x\r\n"},
-        {"ab", {9, 0}, "x", {.freeCursor = true, .fill = Fill::Blanks}, "ab       x"},
+        {"ab", {9, 0}, "x", {.freeCursor = true, .fill = FillStyle::Blanks}, "ab       x"},
         {"ab\r\n", {9, 0}, "x", {}, "abx\r\n"},
         {"\t　a", {7, 0}, "\r\n", {.autoIndent = true}, "\t　a\r\n\t  "},
         {"   a", {1, 0}, "\r\n", {.autoIndent = true}, " \r\n   a"},

@@ -21,7 +21,8 @@ CabinetSettings Lettered(DocumentType type) {
 }
 
 // Also checks that a byte has its colour whatever range it is drawn in.
-std::string Picture(const TextModel& text, const CabinetSettings& cabinet, TagColouring tags = TagColouring::None) {
+std::string Picture(const TextModel& text, const CabinetSettings& cabinet,
+                    TagColouring tags = TagColouring::None) {
     std::string picture;
     for (const ColorRef colour : ColourRange(text, {0, text.Length()}, cabinet, tags)) {
         const Offset pos = static_cast<int>(picture.size());

@@ -16,7 +16,8 @@ struct LaidOutText : TextModel {
     std::string Bytes() const { return Text().CopyOut({0, Length()}); }
     std::vector<std::string> RowTexts() const {
         std::vector<std::string> texts;
-        for (int row = 0; row < Rows().RowCount(); ++row) texts.push_back(Text().CopyOut(Rows().RowRange(row)));
+        for (int row = 0; row < Rows().RowCount(); ++row)
+            texts.push_back(Text().CopyOut(Rows().RowRange(row)));
         return texts;
     }
 };

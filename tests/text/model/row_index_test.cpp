@@ -69,8 +69,8 @@ TEST(RowIndex, FindsTheCharacterOfACell) {
         Offset pos;
         int beyond;
     } cases[] = {
-        {{2, 0}, true, 1, 0},  {{5, 0}, true, 2, 0},  {{7, 0}, true, 4, 0},
-        {{9, 0}, true, 4, 3},  {{9, 0}, false, 4, 0}, {{2, 1}, true, 7, 1},
+        {{2, 0}, true, 1, 0},  {{5, 0}, true, 2, 0},   {{7, 0}, true, 4, 0},
+        {{9, 0}, true, 4, 3},  {{9, 0}, false, 4, 0},  {{2, 1}, true, 7, 1},
         {{6, 1}, false, 7, 1}, {{99, 99}, true, 7, 9}, {{-5, -5}, true, 0, 0},
     };
     for (const auto& [cell, free, pos, beyond] : cases) {

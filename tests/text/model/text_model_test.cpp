@@ -22,18 +22,22 @@ std::vector<TextRange> AllComments(const TextModel& text) {
 
 // The edits land on any byte, also inside a pair or a CR LF.
 TEST(TextModel, RandomEditsLeaveWhatAFreshBuildGives) {
-    const std::string pieces[] = {"a", "word ", " ", "\t", "\r\n", "\r\n", ".", "/", "*", "/*", "*/", "//",
-                                  Sjis("漢"), Sjis("。"), Sjis("ｱ"), "unbreakable_word"};
+    const std::string pieces[] = {
+        "a", "word ", " ",  "\t", "\r\n",     "\r\n",     ".",       "/",
+        "*", "/*",    "*/", "//", Sjis("漢"), Sjis("。"), Sjis("ｱ"), "unbreakable_word"};
     for (unsigned seed = 0; seed < 32; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
-        const auto below = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
+        const auto below = [&](int limit) {
+            return static_cast<int>(random() % static_cast<unsigned>(limit));
+        };
         const auto someText = [&](int count) {
             std::string bytes;
             while (count-- > 0) bytes += pieces[below(std::size(pieces))];
             return bytes;
         };
-        const RowLayout layout{10 + below(8), 1 + below(8), (seed & 1) != 0, (seed & 2) != 0, Sjis("。."), (seed & 4) != 0};
+        const RowLayout layout{10 + below(8),   1 + below(8), (seed & 1) != 0,
+                               (seed & 2) != 0, Sjis("。."),  (seed & 4) != 0};
         const std::string first = someText(80);
         std::string plain = first;
         LaidOutText text(first, layout, 700);
@@ -42,8 +46,10 @@ TEST(TextModel, RandomEditsLeaveWhatAFreshBuildGives) {
             const Offset pos = below(text.Length() + 1);
             const int removed = std::min(below(3) * below(12), text.Length() - pos);
             const std::string inserted = someText(below(4));
-            text.Replace({pos, pos + removed}, inserted, below(2) != 0 ? UndoStyle::Separate : UndoStyle::Overwrite);
-            plain.replace(static_cast<std::size_t>(pos), static_cast<std::size_t>(removed), inserted);
+            text.Replace({pos, pos + removed}, inserted,
+                         below(2) != 0 ? UndoStyle::Separate : UndoStyle::Overwrite);
+            plain.replace(static_cast<std::size_t>(pos), static_cast<std::size_t>(removed),
+                          inserted);
 
             const LaidOutText fresh(plain, layout, 700);
             ASSERT_EQ(text.Text().View(), plain);
@@ -54,7 +60,8 @@ TEST(TextModel, RandomEditsLeaveWhatAFreshBuildGives) {
         }
         UndoAll(text);
         EXPECT_EQ(text.Bytes(), first);
-        while (text.Redo()) {}
+        while (text.Redo()) {
+        }
         EXPECT_EQ(text.Bytes(), plain);
     }
 }

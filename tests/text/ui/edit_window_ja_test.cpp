@@ -16,11 +16,13 @@ protected:
     int Below(int limit) { return static_cast<int>(random_() % static_cast<unsigned>(limit)); }
 
     void PressSomeKey() {
-        constexpr Qt::Key kKeys[] = {Qt::Key_Left,   Qt::Key_Right,     Qt::Key_Up,   Qt::Key_Down,
-                                     Qt::Key_Home,   Qt::Key_End,       Qt::Key_PageUp, Qt::Key_PageDown,
-                                     Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Insert, Qt::Key_Escape};
-        constexpr Cmd kCommands[] = {Cmd::Cut, Cmd::Copy, Cmd::Paste, Cmd::Undo, Cmd::Redo,
-                                     Cmd::ToggleBookmark, Cmd::ToggleTextMark, Cmd::NextBookmark};
+        constexpr Qt::Key kKeys[] = {Qt::Key_Left,      Qt::Key_Right,    Qt::Key_Up,
+                                     Qt::Key_Down,      Qt::Key_Home,     Qt::Key_End,
+                                     Qt::Key_PageUp,    Qt::Key_PageDown, Qt::Key_Delete,
+                                     Qt::Key_Backspace, Qt::Key_Insert,   Qt::Key_Escape};
+        constexpr Cmd kCommands[] = {
+            Cmd::Cut,  Cmd::Copy,           Cmd::Paste,          Cmd::Undo,
+            Cmd::Redo, Cmd::ToggleBookmark, Cmd::ToggleTextMark, Cmd::NextBookmark};
         const QString typed[] = {"a", " ", "\t", "\n", "漢", "。", "/", "*"};
         const int choice = Below(10);
         if (choice < 3) {
@@ -28,7 +30,8 @@ protected:
         } else if (choice < 4) {
             SendCommand(kCommands[Below(std::size(kCommands))]);
         } else {
-            constexpr Qt::KeyboardModifier kModifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier};
+            constexpr Qt::KeyboardModifier kModifiers[] = {Qt::NoModifier, Qt::NoModifier,
+                                                           Qt::ShiftModifier, Qt::ControlModifier};
             Press(kKeys[Below(std::size(kKeys))], kModifiers[Below(std::size(kModifiers))]);
         }
     }
@@ -43,13 +46,16 @@ void ExpectValid(CQuenzEV& window) {
     EXPECT_EQ(rows.OffsetOfCell(window.Caret()), window.CaretOffset());
     EXPECT_LE(window.TopRow(), rows.LastRow());
     const TextRange selection = window.StreamSelection().value_or(TextRange{});
-    EXPECT_EQ((TextRange{rows.CharStart(selection.begin), rows.CharStart(selection.end)}), selection);
+    EXPECT_EQ((TextRange{rows.CharStart(selection.begin), rows.CharStart(selection.end)}),
+              selection);
 
     // What partial repaints have left on the screen is what a whole one gives.
     QWidget& viewport = *window.viewport();
     const QPoint corner = viewport.mapTo(window.window(), QPoint());
-    const QPixmap screen = window.screen()->grabWindow(window.window()->winId(), corner.x(), corner.y(), viewport.width(), viewport.height());
-    EXPECT_TRUE(screen.toImage().convertToFormat(QImage::Format_RGB32) == viewport.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    const QPixmap screen = window.screen()->grabWindow(
+        window.window()->winId(), corner.x(), corner.y(), viewport.width(), viewport.height());
+    EXPECT_TRUE(screen.toImage().convertToFormat(QImage::Format_RGB32) ==
+                viewport.grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(RandomRunTest, TwoViewsStayValidAndUndoBringsTheFirstTextBack) {
@@ -69,7 +75,8 @@ TEST_F(RandomRunTest, TwoViewsStayValidAndUndoBringsTheFirstTextBack) {
             if (Below(8) == 0) views[static_cast<std::size_t>(Below(2))]->Activate();
             Settle();
             if (Below(12) == 0) {
-                Drag({Below(24), Below(8)}, {Below(24), Below(8)}, Below(2) != 0 ? Qt::ControlModifier : Qt::NoModifier);
+                Drag({Below(24), Below(8)}, {Below(24), Below(8)},
+                     Below(2) != 0 ? Qt::ControlModifier : Qt::NoModifier);
             } else {
                 PressSomeKey();
             }
@@ -78,7 +85,8 @@ TEST_F(RandomRunTest, TwoViewsStayValidAndUndoBringsTheFirstTextBack) {
             if (HasFailure()) return;
         }
         EXPECT_NE(Bytes(), kStartText);
-        while (SendCommand(Cmd::Undo)) {}
+        while (SendCommand(Cmd::Undo)) {
+        }
         EXPECT_EQ(Bytes(), kStartText);
         document.OnCloseDocument();
     }

@@ -13,7 +13,9 @@ constexpr auto kCtrl = Qt::ControlModifier;
 
 QString Position() {
     const CMainStatusBar& bar = MainFrame().StatusBar();
-    return (bar.PaneText(Pane::Line) + ':' + bar.PaneText(Pane::Column) + bar.PaneText(Pane::ColumnLow)).trimmed();
+    return (bar.PaneText(Pane::Line) + ':' + bar.PaneText(Pane::Column) +
+            bar.PaneText(Pane::ColumnLow))
+        .trimmed();
 }
 
 TEST_F(EditWindowTest, TypesDeletesAndTakesEachStepBack) {
