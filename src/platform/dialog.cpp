@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -111,6 +112,9 @@ PropertySheet::PropertySheet(const QString& caption, int& rememberedPage)
     tabs_->setUsesScrollButtons(false);
     SetBody(tabs_);
     OfferHelp([this] { return HelpContext(ActivePage()->HelpId()); });
+    // The tab widget knows these keys too, but a combo box does not pass them on.
+    new QShortcut(Qt::CTRL | Qt::Key_Tab, this, this, [this] { TurnPage(1); });
+    new QShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, this, this, [this] { TurnPage(-1); });
 }
 
 bool PropertySheet::StoreActivePage() {
@@ -140,6 +144,10 @@ void PropertySheet::Adopt(PropertyPage* page) {
 
 PropertyPage* PropertySheet::ActivePage() const {
     return static_cast<PropertyPage*>(tabs_->widget(activePage_));
+}
+
+void PropertySheet::TurnPage(int step) {
+    tabs_->setCurrentIndex((activePage_ + step + tabs_->count()) % tabs_->count());
 }
 
 // A tab widget cannot be asked before it turns a page, so the page is turned back for its check.

@@ -112,6 +112,7 @@ protected:
 private:
     void Adopt(PropertyPage* page);
     PropertyPage* ActivePage() const;
+    void TurnPage(int step);
     void OnTabChosen(int index);
 
     QTabWidget* tabs_;

@@ -135,6 +135,16 @@ TEST_F(Dialogs, ASheetStaysOnARefusedPageAndRemembersItsLastPage) {
     EXPECT_EQ(std::tie(page, number), std::tuple(0, 2));
 }
 
+TEST_F(Dialogs, CtrlTabTurnsThePageAlsoFromAComboBox) {
+    int page = 1, choice = 0;
+    PropertySheet sheet("Sheet", page);
+    for (const char* title : {"First", "Second"})
+        sheet.AddPage<PropertyPage>(title, 1).Fields().Choice("Choice", {"a"}, choice);
+    ExpectDialog([](QDialog&) { Press(Qt::Key_Tab, Qt::ControlModifier); });
+    sheet.Run();
+    EXPECT_EQ(page, 0);
+}
+
 TEST_F(Dialogs, OnlyOkKeepsCustomColors) {
     for (const bool ok : {false, true}) {
         ExpectDialog([ok](QDialog& dialog) {
