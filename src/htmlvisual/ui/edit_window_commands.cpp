@@ -21,9 +21,9 @@ HtwResult PasteInto(HtwEditor& editor) {
         if (const auto fragment = ReadFragment(own->toStdString()))
             return editor.InsertFragment(*fragment);
     }
-    const std::string bytes = ClipboardBytes(CodePage::ShiftJis932).value_or("");
-    const std::string text = bytes.substr(0, bytes.find('\0'));
-    return text.empty() ? HtwResult{} : editor.InsertText(text);
+    const std::optional<std::string> bytes = ClipboardBytes(CodePage::ShiftJis932);
+    const std::string upToNul = bytes ? bytes->c_str() : "";
+    return upToNul.empty() ? HtwResult{} : editor.InsertText(upToNul);
 }
 
 }  // namespace
