@@ -1,6 +1,7 @@
 #include "shell/model/assignable_commands.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "res/commands.h"
 #include "shell/model/command_lists.h"
@@ -13,6 +14,17 @@ std::string MenuText(Cmd id) {
     const bool assignable = std::ranges::count(AssignableMenuCommands(), id) > 0 ||
                             std::ranges::count(AssignableOtherCommands(), id) > 0;
     return assignable ? FindCommandInfo(id)->text.Text() : "";
+}
+
+// "Open..." for "&Open...". A Japanese text ends before its "(&O)".
+std::string WithoutMnemonic(std::string_view menuText) {
+    if (!g_englishMode) menuText = menuText.substr(0, menuText.find("(&"));
+    std::string name;
+    for (std::size_t i = 0; i < menuText.size(); ++i) {
+        // "&&" stands for an ampersand.
+        if (menuText[i] != '&' || ++i < menuText.size()) name += menuText[i];
+    }
+    return name;
 }
 
 }  // namespace
@@ -49,14 +61,4 @@ const std::vector<Cmd>& AssignableOtherCommands() {
 std::string GetCommandName(Cmd id, NameStyle style) {
     const std::string text = MenuText(id);
     return style == NameStyle::Plain ? WithoutMnemonic(text) : text;
-}
-
-std::string WithoutMnemonic(std::string_view menuText) {
-    if (!g_englishMode) menuText = menuText.substr(0, menuText.find("(&"));
-    std::string name;
-    for (std::size_t i = 0; i < menuText.size(); ++i) {
-        // "&&" stands for an ampersand.
-        if (menuText[i] != '&' || ++i < menuText.size()) name += menuText[i];
-    }
-    return name;
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/command_ids.h"
@@ -16,6 +15,3 @@ enum class NameStyle { Plain, WithMnemonic };
 
 // In UTF-8; empty for a command that is in neither list. A user tool goes by its title.
 std::string GetCommandName(Cmd id, NameStyle style = NameStyle::Plain);
-
-// "Open..." for "&Open...". A Japanese text ends before its "(&O)".
-std::string WithoutMnemonic(std::string_view menuText);
