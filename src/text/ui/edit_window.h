@@ -4,12 +4,14 @@
 #pragma once
 
 #include <QTimer>
+#include <functional>
 #include <optional>
 #include <string_view>
 
 #include "custom/model/operation_recorder.h"
 #include "platform/commands.h"
 #include "text/model/caret.h"
+#include "text/model/edit_plan.h"
 #include "text/model/mark_commands.h"
 #include "text/model/motions.h"
 #include "text/model/search_requests.h"
@@ -92,6 +94,16 @@ public:
     void OnClearAllTextMarks();
 
     // Editing commands: text/ui.
+    // Returns where the text that the plan covers now lies; nothing when the plan was refused.
+    std::optional<TextRange> RunPlan(const std::function<EditPlan()>& makePlan);
+    void OnSelectAll();
+    void OnAddCopy();
+    void OnAddCut();
+    void OnMatchBracket();
+    void OnJump();
+    void OnInsertDate();
+    void OnInsertTime();
+    void OnInsertString();
 
     // Searching: text/ui.
     void OnEditFind();
@@ -184,3 +196,4 @@ private:
 };
 
 void BindEditWindowCommands();
+void BindEditingCommands();

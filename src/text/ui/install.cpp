@@ -22,4 +22,5 @@ void InstallText() {
     BindViewCommands();
     BindEditWindowCommands();
     BindSearchCommands();
+    BindEditingCommands();
 }

@@ -4,8 +4,27 @@
 
 #include "base/code_page.h"
 #include "platform/workspace.h"
+#include "shell/model/settings.h"
 #include "shell/ui/main_frame.h"
+#include "text/ui/column_ruler.h"
 #include "text/ui/edit_window.h"
+#include "text/ui/line_ruler.h"
+
+namespace {
+
+void BindRulerToggle(Cmd id, int& shown) {
+    const auto toggle = [&shown](const CQuenzView& sender) {
+        shown = !shown;
+        for (const auto& document : sender.Doc().Template().Documents()) {
+            for (View* view : document->Views()) static_cast<CQuenzView*>(view)->LayoutChildren();
+        }
+    };
+    CQuenzView::Commands().Bind(id, toggle, [&shown](const CQuenzView& view) {
+        return CommandState::Checked(shown != 0, view.IsTextMode());
+    });
+}
+
+}  // namespace
 
 CQuenzView::CQuenzView(CQuenzDoc& document) : TextView(document) {
     g_isShiftJisFont = document.Display().font.IsShiftJis();
@@ -22,9 +41,27 @@ void CQuenzView::CreateEditWindow(QGridLayout& grid) {
     editWindow_ = new CQuenzEV(Doc(), this);
     editWindow_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     grid.addWidget(editWindow_, 1, 1);
+    columnRuler_ = new CRulerBar(*editWindow_, this);
+    grid.addWidget(columnRuler_, 0, 0, 1, 2);
+    lineRuler_ = new CLineBar(*editWindow_, this);
+    grid.addWidget(lineRuler_, 1, 0);
+    grid.setRowStretch(1, 1);
+    grid.setColumnStretch(1, 1);
+    LayoutChildren();
+
     setFocusProxy(editWindow_);
     connect(&Doc().Template().GetWorkspace(), &Workspace::ActiveViewChanged, editWindow_,
             &CQuenzEV::UpdatePositionIndicator);
+}
+
+void CQuenzView::LayoutChildren() {
+    if (editWindow_ == nullptr) return;
+    columnRuler_->setFixedHeight(CRulerBar::Height());
+    columnRuler_->setVisible(g_displayRulerBar != 0);
+    columnRuler_->update();
+    lineRuler_->setFixedWidth(lineRuler_->Width());
+    lineRuler_->setVisible(g_displayLineBar != 0);
+    lineRuler_->update();
 }
 
 CommandMap<CQuenzView>& CQuenzView::Commands() {
@@ -36,6 +73,8 @@ void BindViewCommands() {
     CQuenzView::Commands().Bind(Cmd::ReadOnly, &CQuenzView::OnReadOnly, [](const CQuenzView& view) {
         return CommandState::Checked(view.Doc().IsReadOnly());
     });
+    BindRulerToggle(Cmd::ColumnRuler, g_displayRulerBar);
+    BindRulerToggle(Cmd::LineRuler, g_displayLineBar);
 }
 
 void CQuenzView::OnReadOnly() {
@@ -68,6 +107,7 @@ void CQuenzView::OnUpdate(Hint hint) {
     if (hint != Hint::AttributesChanged) editWindow_->Reinitialize();
     editWindow_->viewport()->update();
     editWindow_->UpdatePositionIndicator();
+    LayoutChildren();
 }
 
 CommandTarget* CQuenzView::EditTarget() {

@@ -4,7 +4,9 @@
 #include "shell/ui/text_window.h"
 #include "text/ui/document.h"
 
+class CLineBar;
 class CQuenzEV;
+class CRulerBar;
 class QGridLayout;
 
 class CQuenzView : public TextView {
@@ -28,6 +30,8 @@ public:
     CommandTarget* EditTarget() override;
 
     void OnReadOnly();
+    // Shows, hides and sizes the rulers as the settings and the font say.
+    void LayoutChildren();
 
 protected:
     const CommandTable& Bindings() const override { return Commands(); }
@@ -36,6 +40,8 @@ private:
     void CreateEditWindow(QGridLayout& grid);
 
     CQuenzEV* editWindow_ = nullptr;
+    CRulerBar* columnRuler_ = nullptr;
+    CLineBar* lineRuler_ = nullptr;
 };
 
 void BindViewCommands();

@@ -1,0 +1,128 @@
+#include <QLineEdit>
+
+#include "custom/model/operation_recorder.h"
+#include "res/strings.h"
+#include "res/strings_document.h"
+#include "shell/model/settings.h"
+#include "support/window/editor_test.h"
+#include "text/model/code_conversion.h"
+#include "text/ui/view.h"
+
+namespace {
+
+class DocumentTest : public EditorTest {
+protected:
+    static CQuenzDoc& Doc() { return ActiveTextView()->Doc(); }
+    void ExpectCancelledSaveAs(const QString& proposed) {
+        ExpectDialog([=](QDialog& dialog) {
+            EXPECT_EQ(dialog.findChild<QLineEdit*>("fileNameEdit")->text(), proposed);
+        });
+    }
+};
+
+TEST_F(DocumentTest, SavesInTheFormatOfItsFileOrInTheChosenOne) {
+    Open("a.txt", "\xA4\xA2\n");
+    EXPECT_EQ(Doc().Model().Text().View(), Sjis("あ\r\n"));
+    EXPECT_FALSE(Doc().IsModified());
+    Type("x");
+    SendCommand(Cmd::FileSave);
+    EXPECT_EQ(Home().Read("a.txt"), "x\xA4\xA2\n");
+    EXPECT_FALSE(Doc().IsModified());
+
+    g_longTitle = 1;
+    ExpectFileDialog("b.txt", [](QDialog& dialog) { Fill(dialog, "Enter:", "CR"); });
+    SendCommand(Cmd::FileSaveAs);
+    EXPECT_EQ(Home().Read("b.txt"), Sjis("xあ\r"));
+    EXPECT_EQ(Doc().Format(), FileFormat(TextCode::ShiftJis, LineEnd::Cr));
+    EXPECT_EQ(Doc().Title(), FromPath(Home().Path("b.txt")));
+}
+
+TEST_F(DocumentTest, AnUntitledDocumentAsksForAName) {
+    Type("x");
+    ExpectMessage("Save changes to Untitled1?", QMessageBox::Yes);
+    ExpectCancelledSaveAs("Untitled.txt");
+    SendCommand(Cmd::FileClose);
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(DocumentTest, ASaveThatFailsHalfWayLeavesTheOldBytesAndAModifiedDocument) {
+    const std::string old = Repeat("line\n", 1000);
+    Open("a.txt", old);
+    Home().Write("b.txt", "other");
+    Type("x");
+    {
+        const FileSizeLimit limit(2000);
+        ExpectMessage(Tr(Str::FailedToSave));
+        SendCommand(Cmd::FileSave);
+        ExpectMessage(Tr(Str::FailedToSave));
+        EXPECT_FALSE(Doc().DoSave(Home().Path("b.txt")));
+    }
+    EXPECT_EQ(Home().Read("a.txt"), old);
+    EXPECT_EQ(Home().Read("b.txt"), "other");
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(Doc().Path(), Home().Path("a.txt"));
+}
+
+TEST_F(DocumentTest, OneThatLacksSomeOfItsFileIsSavedThroughSaveAs) {
+    const std::string bytes = Repeat(Repeat("a", 63) + "\r", kMaxConvertedSize / 64 + 1);
+    Open("a.txt", bytes);
+    ExpectCancelledSaveAs("a.txt");
+    SendCommand(Cmd::FileSave);
+    EXPECT_TRUE(Home().Read("a.txt") == bytes);
+
+    ExpectFileDialog("b.txt");
+    SendCommand(Cmd::FileSave);
+    Type("x");
+    SendCommand(Cmd::FileSave);
+    EXPECT_TRUE(Home().Read("b.txt").starts_with("xa"));
+}
+
+TEST_F(DocumentTest, MarksComeBackWithTheFile) {
+    Open("a.txt", "one\ntwo\n");
+    Press(Qt::Key_Down);
+    SendCommand(Cmd::ToggleBookmark);
+    SendCommand(Cmd::FileSave);
+    SendCommand(Cmd::FileClose);
+
+    Open("a.txt", "one\ntwo\n", {.mode = DocMode::Binary});
+    SendCommand(Cmd::FileSave);
+    SendCommand(Cmd::FileClose);
+
+    Open("a.txt", "one\ntwo\n");
+    EXPECT_THAT(Doc().Model().GetMarks().bookmarks, testing::ElementsAre(3));
+    SendCommand(Cmd::FileClose);
+
+    ExpectMessage(Tr(Str::AttributeMismatch));
+    Open("a.txt", "changed elsewhere\n");
+}
+
+TEST_F(DocumentTest, AFailureWithTheAttributeFileSparesTheSavedText) {
+    Type("text");
+    ExpectFileDialog("a.ATR");
+    ExpectMessage(Tr(Str::AttributeNameTaken));
+    SendCommand(Cmd::FileSaveAs);
+    EXPECT_EQ(Home().Read("a.ATR"), "text");
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(DocumentTest, AReplayedSaveAsChangesThePathOnlyWhenItSaves) {
+    Home().Write("folder/other", "");
+    g_operationRecorder.StartRecording();
+    ExpectFileDialog("folder/b.txt");
+    SendCommand(Cmd::FileSaveAs);
+    g_operationRecorder.StopRecording();
+
+    Open("a.txt", Repeat("a", 100));
+    {
+        const FileSizeLimit limit(10);
+        ExpectMessage(Tr(Str::FailedToSave));
+        g_operationRecorder.Play();
+    }
+    EXPECT_EQ(Doc().Path(), Home().Path("a.txt"));
+
+    g_operationRecorder.Play();
+    EXPECT_EQ(Doc().Path(), Home().Path("folder/b.txt"));
+    EXPECT_EQ(Home().Read("folder/b.txt"), Repeat("a", 100));
+}
+
+}  // namespace
