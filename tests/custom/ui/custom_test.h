@@ -4,11 +4,9 @@
 #include <QListWidget>
 
 #include "custom/model/operation_recorder.h"
-
+#include "support/window/editor_test.h"
 #include "text/ui/edit_window.h"
 #include "text/ui/view.h"
-
-#include "support/window/editor_test.h"
 
 inline std::string ActiveText() {
     return std::string(ActiveEditWindow()->Text().View());

@@ -36,6 +36,7 @@ TEST_F(CommonSettings, EveryPageTakesEffectAndReachesTheSettingsFile) {
     const auto textTop = [] { return ActiveEditWindow()->mapTo(ActiveTextView(), QPoint()).y(); };
     Through(Cmd::CommonSettings, ChangeEveryPage, "Cancel");
     EXPECT_EQ(g_tabStops, g_defaultTabStops);
+    EXPECT_GT(textTop(), 0);
 
     Through(Cmd::CommonSettings, ChangeEveryPage);
     EXPECT_FALSE(MainFrame().ToolBar().isVisible());
