@@ -13,8 +13,9 @@ namespace {
 bool NeedsLayout(const SettingsDraft& draft) {
     const bool hasComments = g_cabinet.live.form.documentType != DocumentType::Normal;
     return (hasComments && draft.Changed(g_colorAreaComment)) ||
-           draft.Changed(g_columnOutString, g_leftMarginLM, g_topMarginLM, g_figureRuler, g_rulerCursorColorref,
-                         g_rulerBackColorref, g_lineCursorColorref, g_lineBackColorref);
+           draft.Changed(g_columnOutString, g_leftMarginLM, g_topMarginLM, g_figureRuler,
+                         g_rulerCursorColorref, g_rulerBackColorref, g_lineCursorColorref,
+                         g_lineBackColorref);
 }
 
 void ApplyCommonSettings(CMainFrame& frame, SettingsDraft& draft) {
@@ -29,7 +30,8 @@ void ApplyCommonSettings(CMainFrame& frame, SettingsDraft& draft) {
     if (draft.Changed(g_displayToolBar, g_displayStatusBar, g_displayTabBar, g_displayCodeEnter))
         frame.ApplyBarSettings();
     if (NeedsLayout(draft)) frame.ReformatAllTextDocs();
-    if (draft.Changed(g_drawUnderLine, g_displayRulerBar, g_displayLineBar)) frame.UpdateAllTextDocs();
+    if (draft.Changed(g_drawUnderLine, g_displayRulerBar, g_displayLineBar))
+        frame.UpdateAllTextDocs();
     if (draft.Changed(g_fullPathFileList)) RefreshFileList();
 }
 

@@ -58,6 +58,16 @@ TEST_F(Operations, PlayingARecordedRunGivesTheSameResult) {
     EXPECT_EQ(ActiveTextView()->GetCaretInfo(), caret);
 }
 
+// Playback sends a text command to the edit window alone, so it must be bound there.
+TEST_F(Operations, EveryRecordedTextCommandBelongsToTheEditWindow) {
+    for (const auto& [first, last] : {std::pair{12, 31}, {36, 36}, {41, 55}, {57, 58}, {60, 61}}) {
+        for (int index = first; index <= last; ++index) {
+            const int id = Recording::FromBytes(Le32({256, index, 0}), 1)->Records().at(0).id;
+            EXPECT_TRUE(ActiveEditWindow()->HasOwnCommand(Cmd{id})) << id;
+        }
+    }
+}
+
 TEST_F(Operations, TheMenuAndThePaneFollowTheRecorder) {
     EXPECT_FALSE(QueryCommand(Cmd::PlayOperations).enabled);
     SendCommand(Cmd::RecordOperations);
