@@ -1,0 +1,4 @@
+// Print, Print Preview, Page Layout and Print Setup.
+#pragma once
+
+void BindPrintCommands();
