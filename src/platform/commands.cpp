@@ -1,8 +1,11 @@
 #include "platform/commands.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 CommandRoute g_route;
+bool g_commandRunning = false;
 
 CommandTarget* FindTarget(Cmd id) {
     if (!g_route) return nullptr;
@@ -27,8 +30,13 @@ CommandState CommandTarget::QueryOwnCommand(Cmd id) {
 
 bool CommandTarget::RunOwnCommand(Cmd id) {
     if (!QueryOwnCommand(id).enabled) return false;
+    const QScopedValueRollback running(g_commandRunning, true);
     Bindings().Find(id)->run(*this);
     return true;
+}
+
+bool IsCommandRunning() {
+    return g_commandRunning;
 }
 
 void SetCommandRoute(CommandRoute route) {

@@ -99,3 +99,5 @@ void SetCommandRoute(CommandRoute route);
 CommandState QueryCommand(Cmd id);
 // Runs an enabled command to completion, and tells whether it did.
 bool SendCommand(Cmd id);
+// Whether a handler has not yet returned; it may be letting events through.
+bool IsCommandRunning();

@@ -190,14 +190,33 @@ QButtonGroup* Form::Radios(const QStringList& labels, int& index, Qt::Orientatio
     const bool across = direction == Qt::Horizontal;
     auto* line = new QBoxLayout(across ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     rows_->addRow(line);
+    QButtonGroup* group = FillRadios(*line, labels, index);
+    if (across) line->addStretch();
+    return group;
+}
+
+QButtonGroup* Form::Radios(const QString& label, const QStringList& labels, int& index) {
+    auto* caption = new QLabel(label, container_);
+    auto* line = new QHBoxLayout;
+    rows_->addRow(caption, line);
+    QButtonGroup* group = FillRadios(*line, labels, index);
+    line->addStretch();
+    caption->setBuddy(group->button(std::max(group->checkedId(), 0)));
+    QObject::connect(group, &QButtonGroup::buttonToggled, caption,
+                     [caption](QAbstractButton* button, bool chosen) {
+                         if (chosen) caption->setBuddy(button);
+                     });
+    return group;
+}
+
+QButtonGroup* Form::FillRadios(QBoxLayout& line, const QStringList& labels, int& index) {
     auto* group = new QButtonGroup(container_);
     for (int i = 0; i < labels.size(); ++i) {
         auto* button = new QRadioButton(labels[i], container_);
         group->addButton(button, i);
         button->setChecked(i == index);
-        line->addWidget(button);
+        line.addWidget(button);
     }
-    if (across) line->addStretch();
     Store([group, &index] {
         if (group->checkedId() >= 0) index = group->checkedId();
     });

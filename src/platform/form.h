@@ -16,6 +16,7 @@
 #include "platform/field_text.h"
 #include "platform/num_edit.h"
 
+class QBoxLayout;
 class QButtonGroup;
 class QFormLayout;
 class QHBoxLayout;
@@ -77,6 +78,8 @@ public:
     QCheckBox* Check(const QString& label, bool& flag);
     QButtonGroup* Radios(const QStringList& labels, int& index,
                          Qt::Orientation direction = Qt::Vertical);
+    // Side by side, behind a label whose mnemonic leads to the chosen one.
+    QButtonGroup* Radios(const QString& label, const QStringList& labels, int& index);
     // An index outside the list shows no selection, which is refused with `CheckComboSelection`.
     QComboBox* Choice(const QString& label, const QStringList& items, int& index);
     // Bit 31 of the colour is kept.
@@ -100,6 +103,7 @@ public:
 private:
     enum class FieldWidth { Natural, Fill };
 
+    QButtonGroup* FillRadios(QBoxLayout& line, const QStringList& labels, int& index);
     QHBoxLayout* AddRow(const QString& label, QWidget* field, FieldWidth width);
     void BindText(QWidget* field, QLineEdit* edit, std::string& value,
                   std::vector<std::string> known, int maxBytes, FieldBytes bytes);

@@ -74,8 +74,6 @@ public:
     bool HasTagDocument() const;
     void ForgetTagDocument() { tagDocument_.reset(); }
 
-    // Printing: text/ui.
-
     // Operations: custom/ui.
     void OnRecordOperations();
     void OnPlayOperations();

@@ -198,9 +198,10 @@ void CQuenzDoc::OnFileClose() {
     OnCloseDocument();
 }
 
-void CQuenzDoc::OnFileSave() {
-    DoSave(CanReadAndWrite(Path()) ? Path() : std::string());
+bool CQuenzDoc::OnFileSave() {
+    const bool saved = DoSave(CanReadAndWrite(Path()) ? Path() : std::string());
     g_operationRecorder.RecordFrameCommand(Cmd::FileSave);
+    return saved;
 }
 
 void CQuenzDoc::OnFileSaveAs() {

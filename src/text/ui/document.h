@@ -51,7 +51,8 @@ public:
     bool DoSave(const std::string& path) override;
 
     void OnFileClose();
-    void OnFileSave();
+    // True when the file was written.
+    bool OnFileSave();
     void OnFileSaveAs();
 
 protected:

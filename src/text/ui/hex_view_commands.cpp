@@ -62,10 +62,12 @@ void CQuenzBV::BindCommands() {
 }
 
 void CQuenzBV::OnEditUndo() {
+    if (document_.IsReadOnlyBeep()) return;
     if (const auto pos = document_.Undo()) GoTo(*pos);
 }
 
 void CQuenzBV::OnEditRedo() {
+    if (document_.IsReadOnlyBeep()) return;
     if (const auto pos = document_.Redo()) GoTo(*pos);
 }
 

@@ -5,6 +5,8 @@
 #include "shell/ui/application.h"
 #include "shell/ui/main_frame.h"
 #include "text/ui/edit_window.h"
+#include "text/ui/hex_view.h"
+#include "text/ui/print_commands.h"
 #include "text/ui/search_support.h"
 #include "text/ui/view.h"
 
@@ -23,4 +25,6 @@ void InstallText() {
     BindEditWindowCommands();
     BindSearchCommands();
     BindEditingCommands();
+    CQuenzBV::BindCommands();
+    BindPrintCommands();
 }

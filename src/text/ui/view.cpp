@@ -8,6 +8,7 @@
 #include "shell/ui/main_frame.h"
 #include "text/ui/column_ruler.h"
 #include "text/ui/edit_window.h"
+#include "text/ui/hex_view.h"
 #include "text/ui/line_ruler.h"
 
 namespace {
@@ -34,7 +35,14 @@ CQuenzView::CQuenzView(CQuenzDoc& document) : TextView(document) {
     grid->setContentsMargins({});
     grid->setSpacing(0);
     grid->setSizeConstraint(QLayout::SetNoConstraint);
-    if (IsTextMode()) CreateEditWindow(*grid);
+    IsTextMode() ? CreateEditWindow(*grid) : CreateHexView(*grid);
+}
+
+void CQuenzView::CreateHexView(QGridLayout& grid) {
+    hexView_ = new CQuenzBV(Doc(), this);
+    hexView_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    grid.addWidget(hexView_, 1, 1);
+    setFocusProxy(hexView_);
 }
 
 void CQuenzView::CreateEditWindow(QGridLayout& grid) {
@@ -83,13 +91,14 @@ void CQuenzView::OnReadOnly() {
 }
 
 CaretInfo CQuenzView::GetCaretInfo() const {
-    if (editWindow_ == nullptr) return {};
+    if (hexView_ != nullptr) return hexView_->GetCaretPosition();
     return {editWindow_->TopRow(), editWindow_->Caret().column, editWindow_->Caret().row};
 }
 
 void CQuenzView::RestoreCaret(const CaretInfo& info) {
+    if (hexView_ != nullptr) return hexView_->GotoPosition(info);
     const auto [top, column, row] = info;
-    if (editWindow_ == nullptr || top < 0 || top >= editWindow_->Rows().RowCount()) return;
+    if (top < 0 || top >= editWindow_->Rows().RowCount()) return;
     editWindow_->SetCaret({column, row});
     editWindow_->ScrollToRow(top);
 }
@@ -103,7 +112,7 @@ void CQuenzView::GotoLine(int line, int column) {
 }
 
 void CQuenzView::OnUpdate(Hint hint) {
-    if (editWindow_ == nullptr) return;
+    if (hexView_ != nullptr) return hexView_->OnSettingsChanged();
     if (hint != Hint::AttributesChanged) editWindow_->Reinitialize();
     editWindow_->viewport()->update();
     editWindow_->UpdatePositionIndicator();
@@ -111,6 +120,7 @@ void CQuenzView::OnUpdate(Hint hint) {
 }
 
 CommandTarget* CQuenzView::EditTarget() {
+    if (hexView_ != nullptr) return hexView_;
     return editWindow_;
 }
 

@@ -5,6 +5,7 @@
 #include "text/ui/document.h"
 
 class CLineBar;
+class CQuenzBV;
 class CQuenzEV;
 class CRulerBar;
 class QGridLayout;
@@ -21,6 +22,8 @@ public:
     bool IsTextMode() const { return Doc().Mode() == DocMode::Text; }
     // Null for a binary document.
     CQuenzEV* EditWindow() const { return editWindow_; }
+    // Null for a text document.
+    CQuenzBV* HexView() const { return hexView_; }
 
     CaretInfo GetCaretInfo() const override;
     void RestoreCaret(const CaretInfo& info) override;
@@ -38,10 +41,12 @@ protected:
 
 private:
     void CreateEditWindow(QGridLayout& grid);
+    void CreateHexView(QGridLayout& grid);
 
     CQuenzEV* editWindow_ = nullptr;
     CRulerBar* columnRuler_ = nullptr;
     CLineBar* lineRuler_ = nullptr;
+    CQuenzBV* hexView_ = nullptr;
 };
 
 void BindViewCommands();
