@@ -46,7 +46,8 @@ TextRange RangeAtCaret(const CQuenzEV& window) {
 // One byte or a pair; a line end counts as its CR.
 std::string CharAtCaret() {
     const CQuenzEV* window = ActiveEditWindow();
-    const std::string bytes = window != nullptr ? window->Text().CopyOut(RangeAtCaret(*window)) : "";
+    const std::string bytes =
+        window != nullptr ? window->Text().CopyOut(RangeAtCaret(*window)) : "";
     return bytes == kCrLf ? "\r" : bytes;
 }
 
@@ -130,7 +131,8 @@ void CAutoInt::ReplaceTabWithSpace() {
     CQuenzEV* window = FreeWindow();
     if (window == nullptr || CharAtCaret() != "\t" || window->Doc().IsReadOnlyBeep()) return;
     const TextRange tab = RangeAtCaret(*window);
-    if (window->Doc().Apply(TabsToSpaces(window->Rows(), tab).edits)) window->MoveCaretTo(tab.begin);
+    if (window->Doc().Apply(TabsToSpaces(window->Rows(), tab).edits))
+        window->MoveCaretTo(tab.begin);
 }
 
 void CAutoInt::ShowCaret() {

@@ -49,7 +49,8 @@ void StartAutomation() {
 
 bool HandToRunningEditor(const std::string& path) {
     constexpr int kPatienceMs = 5000;
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kShellObject, kShellInterface, "Open");
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kShellObject, kShellInterface, "Open");
     call.setAutoStartService(false);
     call << QByteArray::fromStdString(FullPath(path));
     return QDBusConnection::sessionBus().call(call, QDBus::Block, kPatienceMs).type() ==

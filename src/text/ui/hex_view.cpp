@@ -124,7 +124,8 @@ void CQuenzBV::OnTextChanged(const TextChange& change) {
 }
 
 void CQuenzBV::Apply(const HexEdit& edit) {
-    if (document_.IsReadOnlyBeep() || !document_.Replace(edit.range, edit.bytes, edit.style)) return;
+    if (document_.IsReadOnlyBeep() || !document_.Replace(edit.range, edit.bytes, edit.style))
+        return;
     caret_.Finish(edit);
     ShowCaretCell();
 }

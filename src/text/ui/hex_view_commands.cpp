@@ -19,18 +19,16 @@ constexpr const char* kExactCopyType = "application/x-varno-binary";
 std::string g_hexJumpText = "0x0000";
 
 void ShowFindInfo(CQuenzBV& /*view*/) {
-    ShowCaptionedMessage(
-        Tr("Find", "検索"),
-        Tr("Use \"Find Box\" in the toobar.\n\n"
-           "(1)Type binary patern(e.g. 01000d0a) when the \n"
-           "cursor is in the left part (binary part).\n"
-           "(2)Type string when the cursor is in the right\n"
-           " part (string part).",
-           "ツールバーの「検索ボックス」を使ってください。\n\n"
-           "(1)カーソルが左側(バイナリ部)にあるときは、\n"
-           "バイナリパターン(例 01000d0a)を入力します。\n"
-           "(2)カーソルが右側(文字列部)にあるときは、\n"
-           "文字列を入力します。"));
+    ShowCaptionedMessage(Tr("Find", "検索"), Tr("Use \"Find Box\" in the toobar.\n\n"
+                                                "(1)Type binary patern(e.g. 01000d0a) when the \n"
+                                                "cursor is in the left part (binary part).\n"
+                                                "(2)Type string when the cursor is in the right\n"
+                                                " part (string part).",
+                                                "ツールバーの「検索ボックス」を使ってください。\n\n"
+                                                "(1)カーソルが左側(バイナリ部)にあるときは、\n"
+                                                "バイナリパターン(例 01000d0a)を入力します。\n"
+                                                "(2)カーソルが右側(文字列部)にあるときは、\n"
+                                                "文字列を入力します。"));
 }
 
 }  // namespace

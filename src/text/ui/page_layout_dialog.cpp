@@ -1,6 +1,5 @@
 #include "text/ui/page_layout_dialog.h"
 
-
 #include "base/command_ids.h"
 #include "platform/font_dialog.h"
 #include "platform/qt_text.h"

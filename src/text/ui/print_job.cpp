@@ -50,7 +50,8 @@ std::optional<int> TextPrintJob::Paginate(const QPrinter& printer) {
     if (advance == metrics.horizontalAdvance('i')) fixedAdvance_ = advance;
 
     const RowIndex& rows = document_.Model().Rows();
-    const std::optional<PageGrid> grid = g_printLayout.CalcLayout(printer_, rows.Layout().foldWidth);
+    const std::optional<PageGrid> grid =
+        g_printLayout.CalcLayout(printer_, rows.Layout().foldWidth);
     if (!grid) {
         ShowMessage(Str::PaperTooSmall);
         return std::nullopt;

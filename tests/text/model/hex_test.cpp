@@ -18,9 +18,12 @@ std::string Shown(const std::string& bytes, int line) {
 
 TEST(HexLayout, ALineHasItsOffsetDigitsAndCharacters) {
     g_isShiftJisFont = false;
-    const std::string bytes = Repeat("x", 160) + "\0\x1F AZaz~\x7F\x81\xE9\xFF" "0123!"s;
+    const std::string bytes = Repeat("x", 160) +
+                              "\0\x1F AZaz~\x7F\x81\xE9\xFF"
+                              "0123!"s;
     EXPECT_EQ(Shown(bytes, 10),
-              "000000A0  00 1F 20 41 5A 61 7A 7E  7F 81 E9 FF 30 31 32 33  .. AZaz~..\xE9\xFF" "0123");
+              "000000A0  00 1F 20 41 5A 61 7A 7E  7F 81 E9 FF 30 31 32 33  .. AZaz~..\xE9\xFF"
+              "0123");
     EXPECT_EQ(Shown(bytes, 11), "000000B0  21" + Repeat(" ", 48) + "!");
     EXPECT_EQ(Shown("", 0), "00000000" + Repeat(" ", 52));
 }
@@ -59,7 +62,8 @@ TEST(HexSearch, GoesOnFromAHitAndWrapsOnce) {
     } cases[] = {{{1, 1}, Down, 1}, {{1, 3}, Down, 4}, {{1, 2}, Down, 1}, {{7, 9}, Down, 1},
                  {{4, 6}, Up, 1},   {{1, 3}, Up, 7},   {{0, 0}, Up, 7},   {{10, 10}, Up, 7}};
     for (const auto& [from, direction, found] : cases) {
-        EXPECT_EQ(FindBytes("-a\0-a\0-a\0-"s, "a\0"s, from, direction), (TextRange{found, found + 2}));
+        EXPECT_EQ(FindBytes("-a\0-a\0-a\0-"s, "a\0"s, from, direction),
+                  (TextRange{found, found + 2}));
     }
     EXPECT_FALSE(FindBytes("abc", "B", {}, Down));
     EXPECT_FALSE(FindBytes("a", "ab", {}, Up));
@@ -122,9 +126,9 @@ TEST_F(HexCaretTest, MovesStayInTheDataAndKeepTheirColumn) {
     using enum HexMove;
     model.Load(Repeat("x", 36));
     const std::pair<HexMove, Offset> walk[] = {
-        {Left, 0},     {LineEnd, 15},   {Up, 15},    {Down, 31},  {Down, 36},     {Up, 31},
-        {Bottom, 36},  {Right, 36},     {LineEnd, 35}, {PageUp, 3}, {PageUp, 0},  {PageDown, 32},
-        {Right, 33},   {LineStart, 32}, {Top, 0},
+        {Left, 0},   {LineEnd, 15},  {Up, 15},    {Down, 31},      {Down, 36},
+        {Up, 31},    {Bottom, 36},   {Right, 36}, {LineEnd, 35},   {PageUp, 3},
+        {PageUp, 0}, {PageDown, 32}, {Right, 33}, {LineStart, 32}, {Top, 0},
     };
     for (const auto& [move, pos] : walk) {
         caret.Move(move, 2, HexCaret::Selecting::Yes);

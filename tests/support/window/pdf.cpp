@@ -1,0 +1,32 @@
+#include "support/window/pdf.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <stdexcept>
+
+namespace {
+
+QString PdfToText(const QString& mode, const std::string& path) {
+    QProcess reader;
+    reader.start("pdftotext", {mode, "-enc", "UTF-8", QString::fromStdString(path), "-"});
+    if (!reader.waitForFinished(-1) || reader.exitCode() != 0) {
+        throw std::runtime_error("pdftotext cannot read " + path);
+    }
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+}  // namespace
+
+QStringList PdfPages(const std::string& path) {
+    QStringList pages = PdfToText("-layout", path).split('\f');
+    pages.removeLast();
+    for (QString& page : pages) page = page.simplified();
+    return pages;
+}
+
+double LeftEdgeInPdf(const std::string& path, const QString& word) {
+    const auto match =
+        QRegularExpression("xMin=\"([0-9.]+)\"[^>]*>" + word + "<").match(PdfToText("-bbox", path));
+    if (!match.hasMatch()) throw std::runtime_error(word.toStdString() + " is not printed");
+    return match.captured(1).toDouble();
+}

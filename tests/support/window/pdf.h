@@ -1,0 +1,10 @@
+// Printed pages, read back by an independent program.
+#pragma once
+
+#include <QStringList>
+#include <string>
+
+// The text of each page, with every run of blanks and line ends as one blank.
+QStringList PdfPages(const std::string& path);
+// In points; throws when the word is not on any page.
+double LeftEdgeInPdf(const std::string& path, const QString& word);
