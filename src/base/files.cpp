@@ -8,12 +8,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <random>
 #include <utility>
 
 #include "base/paths.h"
+#include "base/size_limit_signal.h"
 
 namespace {
 
@@ -37,18 +37,6 @@ public:
 
 private:
     int value_;
-};
-
-// Passing the process's file-size limit then fails the write instead of ending the program.
-class IgnoreSizeLimitSignal {
-public:
-    IgnoreSizeLimitSignal() : previous_(std::signal(SIGXFSZ, SIG_IGN)) {}
-    ~IgnoreSizeLimitSignal() { std::signal(SIGXFSZ, previous_); }
-    IgnoreSizeLimitSignal(const IgnoreSizeLimitSignal&) = delete;
-    IgnoreSizeLimitSignal& operator=(const IgnoreSizeLimitSignal&) = delete;
-
-private:
-    void (*previous_)(int);
 };
 
 bool WriteAll(int descriptor, Pieces pieces) {

@@ -15,6 +15,7 @@
 
 #include "base/files.h"
 #include "base/paths.h"
+#include "base/size_limit_signal.h"
 #include "platform/document.h"
 #include "platform/messages.h"
 #include "platform/print_setup_dialog.h"
@@ -88,6 +89,7 @@ bool DrawPages(QPrinter& printer, PrintJob& job, int pageCount) {
 
 // The printer would write over the chosen file bit by bit, so it is given a scratch file.
 bool DrawPagesToFile(QPrinter& printer, PrintJob& job, int pageCount) {
+    const IgnoreSizeLimitSignal ignoreSignal;
     const QTemporaryDir scratch;
     if (!scratch.isValid()) return false;
     const QString target = printer.outputFileName();

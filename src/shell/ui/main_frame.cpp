@@ -158,7 +158,10 @@ void CMainFrame::OnActiveViewChanged() {
                 : kind == g_htmlTemplate ? MenuSet::HtmlVisual
                                          : MenuSet::Text);
     // An edit window fills them again when it gets the focus.
-    if (view == nullptr || kind == g_fileListTemplate) {
+    const TextView* textView = GetActiveTextView();
+    const bool binary =
+        textView != nullptr && textView->GetTextDocument().Mode() == DocMode::Binary;
+    if (view == nullptr || kind == g_fileListTemplate || binary) {
         for (const Pane pane : {Pane::Line, Pane::Column, Pane::ColumnLow})
             statusBar_->SetPaneTextCached(pane, {});
     }

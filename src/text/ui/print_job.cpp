@@ -47,7 +47,7 @@ std::optional<int> TextPrintJob::Paginate(const QPrinter& printer) {
     const QFontMetricsF metrics(font_, &printer);
     const qreal advance = metrics.horizontalAdvance('M');
     fixedAdvance_.reset();
-    if (advance == metrics.horizontalAdvance('i')) fixedAdvance_ = advance;
+    if (advance > 0 && advance == metrics.horizontalAdvance('i')) fixedAdvance_ = advance;
 
     const RowIndex& rows = document_.Model().Rows();
     const std::optional<PageGrid> grid =
@@ -88,7 +88,9 @@ void TextPrintJob::DrawCells(QPainter& painter, QPoint baseline, std::string_vie
                              int pitch) const {
     QFont font = font_;
     font.setStyleStrategy(QFont::PreferNoShaping);
-    if (fixedAdvance_) font.setLetterSpacing(QFont::AbsoluteSpacing, pitch - *fixedAdvance_);
+    // An absolute spacing would be scaled from the screen's resolution to the printer's.
+    if (fixedAdvance_)
+        font.setLetterSpacing(QFont::PercentageSpacing, 100 * pitch / *fixedAdvance_);
     painter.setFont(font);
 
     while (!cells.empty()) {

@@ -49,7 +49,7 @@ TEST_F(Printing, TheWholeTextGetsItsHeaderFooterAndLineNumbers) {
                 testing::MatchesRegex("FileName = notes.txt ../../.. ..:..:.. [AP]M "
                                       "00001 line1 00002 line2 .* - 1 -"));
     EXPECT_TRUE(pages[2].endsWith("00150 line150 - 3 -"));
-    EXPECT_EQ(pages.join(' ').count(QRegularExpression(R"(0*(\d+) line\1\b)")), 150);
+    EXPECT_EQ(pages.join(' ').count(QRegularExpression(R"(\b0+([1-9]\d*) line\1\b)")), 150);
 }
 
 TEST_F(Printing, ASelectionIsPrintedByWholeRows) {
