@@ -29,7 +29,8 @@ bool IsTrailByte(const CTextBuffer& text, Offset pos) {
 bool IsPrintable(CharCode code) {
     const char16_t character = DecodeChar(code, ActiveCodePage());
     const bool control = character < 0x20 || (character >= 0x7F && character < 0xA0);
-    return !control && character != kReplacementChar;
+    const bool privateUse = character >= 0xE000 && character < 0xF900;
+    return !control && !privateUse && character != kReplacementChar;
 }
 
 std::vector<CharCode> Characters(const CTextBuffer& text, TextRange line) {
