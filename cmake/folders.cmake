@@ -7,6 +7,9 @@ function(use_qt_headers target)
     add_library(qt_headers OBJECT ${PROJECT_BINARY_DIR}/qt_headers.cpp)
     target_link_libraries(qt_headers PRIVATE Qt6::Widgets)
     target_precompile_headers(qt_headers PRIVATE <QtWidgets>)
+    # ccache reads this in place of GCC's 300 MB, which it would otherwise hash for every file.
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CMakeFiles/qt_headers.dir/cmake_pch.hxx.gch.sum
+         CONTENT "qt ${Qt6_VERSION}\n")
   endif()
   target_precompile_headers(${target} REUSE_FROM qt_headers)
 endfunction()

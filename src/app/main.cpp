@@ -5,6 +5,7 @@
 #include <new>
 
 #include "app/qt_setup.h"
+#include "custom/ui/session_bus.h"
 #include "platform/messages.h"
 #include "platform/qt_text.h"
 #include "res/strings.h"
@@ -12,6 +13,8 @@
 #include "shell/ui/main_frame.h"
 
 namespace {
+
+constexpr std::string_view kDesktopSwitch = "--desktop";
 
 // Without a display Qt writes many lines and aborts.
 void ExitWithoutDisplay(QtMsgType type, const QMessageLogContext& /*context*/,
@@ -40,15 +43,26 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
     int qtArgumentCount = 1;  // the command line is the editor's alone
     qInstallMessageHandler(ExitWithoutDisplay);
     const Application qt(qtArgumentCount, argv);
     qInstallMessageHandler(nullptr);
     SetUpQt();
 
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::vector<std::string> moreFiles;
+    // The desktop entry passes any number of files, which go to the running editor if there is one.
+    if (arguments.size() > 1 && arguments.front() == kDesktopSwitch) {
+        moreFiles.assign(arguments.begin() + 1, arguments.end());
+        std::erase_if(moreFiles, HandToRunningEditor);
+        if (moreFiles.empty()) return EXIT_SUCCESS;
+        arguments = {moreFiles.front()};
+        moreFiles.erase(moreFiles.begin());
+    }
+
     CQuenzApp app;
     app.InitInstance(ToPath(QApplication::applicationFilePath()), arguments);
+    for (const std::string& path : moreFiles) app.OpenDocumentFile(path);
     QObject::connect(&MainFrame(), &CMainFrame::Closed, [] { QApplication::exit(); });
     QObject::connect(&qt, &QApplication::commitDataRequest, &MainFrame(),
                      [](QSessionManager& logout) {

@@ -7,6 +7,7 @@
 #include "htmlvisual/ui/install.h"
 #include "platform/messages.h"
 #include "platform/workspace.h"
+#include "shell/model/cabinet.h"
 #include "shell/model/command_line.h"
 #include "shell/model/key_assign_table.h"
 #include "shell/model/profile.h"
@@ -46,10 +47,19 @@ void InstallFeatures() {
     InstallHtmlVisual();
 }
 
-void OpenFirstDocuments(const CommandLine& commandLine) {
-    if (!commandLine.cabinet.empty() && FullPath(commandLine.cabinet).size() < kMaxPath) {
-        g_cabinetPath = FullPath(commandLine.cabinet);
+// The current cabinet is written at exit, so a file that is no cabinet must not become it.
+void ChooseCabinet(const std::string& name) {
+    const std::string path = FullPath(name);
+    if (name.empty() || path.size() >= kMaxPath) return;
+    if (const std::optional<Message> failure = ReadCabinet(path).failure) {
+        ShowMessage(*failure);
+    } else {
+        g_cabinetPath = path;
     }
+}
+
+void OpenFirstDocuments(const CommandLine& commandLine) {
+    ChooseCabinet(commandLine.cabinet);
     MainFrame().UpdateTitle();
     LoadCabinet(g_initialCabinetMode ? Documents::Leave : Documents::Reopen);
 

@@ -202,6 +202,13 @@ TEST_F(StartUp, TheCommandLineNamesCabinetFileAndPlace) {
     EXPECT_TRUE(FileExists(Home().Path("other.cab")));
 }
 
+TEST_F(StartUp, AFileThatIsNoCabinetIsNotOverwrittenByOne) {
+    ExpectMessage("Invalid cabinet");
+    Start({"/A=" + Home().Write("notes.txt", "precious")});
+    ASSERT_TRUE(Exit());
+    EXPECT_EQ(Home().Read("notes.txt"), "precious");
+}
+
 TEST_F(StartUp, OwnFilesThatCannotBeWrittenGiveMessages) {
     const FileSizeLimit limit(10);
     ExpectMessage("Failed to write to Cabinet");
