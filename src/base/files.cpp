@@ -196,7 +196,9 @@ std::optional<FileError> ReplaceFile(const std::string& path, Pieces pieces, New
     const IgnoreSizeLimitSignal quiet;
     const std::string target = FollowLinks(path);
 
-    Descriptor old(open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    // Where the file system cannot reserve room, `posix_fallocate` does it by reading and writing.
+    const int mode = CanReadAndWrite(target) ? O_RDWR : O_WRONLY;
+    Descriptor old(open(target.c_str(), mode | O_NONBLOCK | O_CLOEXEC));
     if (!old) return errno == ENOENT ? CreateNew(target, pieces, access) : OpenError();
     struct stat status {};
     if (fstat(*old, &status) != 0 || !S_ISREG(status.st_mode)) return FileError::CannotOpen;

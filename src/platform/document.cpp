@@ -18,7 +18,7 @@ void Document::SetTitle(const QString& title) {
 void Document::SetPath(const std::string& path) {
     path_ = FullPath(path);
     SetTitle(FromPath(GetFileNameWithExt(path_)));
-    emit template_.GetWorkspace().FileUsed(path_);
+    emit template_.GetWorkspace().FileUsed(this);
 }
 
 void Document::SetModifiedFlag(bool modified) {

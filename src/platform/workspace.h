@@ -3,7 +3,6 @@
 
 #include <QMdiArea>
 #include <list>
-#include <string>
 #include <vector>
 
 #include "base/window_placement.h"
@@ -44,8 +43,8 @@ signals:
     // A document opened, closed or took another title.
     void DocumentsChanged();
     void ModifiedChanged(Document* document);
-    // A file was opened or saved under this name.
-    void FileUsed(const std::string& path);
+    // The document was opened or saved, and has just been titled after its file.
+    void FileUsed(Document* document);
 
 private:
     void OnFocusChanged(QWidget* focus);

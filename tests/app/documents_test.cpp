@@ -82,13 +82,15 @@ TEST_F(Opening, AnyNameOfAnOpenFileActivatesIt) {
 
 TEST_F(Opening, ADroppedFileOpens) {
     QMimeData files;
-    files.setUrls({QUrl::fromLocalFile(FromPath(Home().Write("dropped.txt", "text")))});
+    const std::string path = Home().Write("dropped #1 100% \xE9.txt", "text");
+    files.setData("text/uri-list",
+                  "file://" + QByteArray::fromStdString(path).toPercentEncoding("/"));
     QDragEnterEvent enter({}, Qt::CopyAction, &files, Qt::LeftButton, {});
     QDropEvent drop({}, Qt::CopyAction, &files, Qt::LeftButton, {});
     QApplication::sendEvent(ActiveEditWindow()->viewport(), &enter);
     QApplication::sendEvent(ActiveEditWindow()->viewport(), &drop);
     Settle();
-    EXPECT_EQ(ActiveDoc().Title(), "dropped.txt");
+    EXPECT_EQ(ActiveDoc().Path(), path);
 }
 
 TEST_F(Opening, RecentFilesOutliveTheProgramUntilTheyAreGone) {

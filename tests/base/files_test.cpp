@@ -1,7 +1,11 @@
 #include "base/files.h"
 
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -42,6 +46,25 @@ TEST(ReplaceFile, FailingHalfWayLeavesTheFolderAsItWas) {
     EXPECT_EQ(dir.Read("plain"), "old");
     EXPECT_EQ(dir.Read("linked"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 3);
+}
+
+// From here on the process sees what many network file systems answer.
+bool RefuseToReserveRoom() {
+    sock_filter rules[] = {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+                           BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fallocate, 0, 1),
+                           BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+                           BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW)};
+    const sock_fprog program{std::size(rules), rules};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+TEST(ReplaceFile, OverwritesInPlaceWhereTheFileSystemCannotReserveRoom) {
+    const TempDir dir;
+    fs::create_hard_link(dir.Write("first", "a longer old text"), dir.Path("second"));
+    EXPECT_EXIT(_exit(!RefuseToReserveRoom() || ReplaceFile(dir.Path("first"), "new")),
+                testing::ExitedWithCode(0), "");
+    EXPECT_EQ(dir.Read("second"), "new");
 }
 
 TEST(ReplaceFile, RespectsWhatTheUserMayWrite) {

@@ -10,7 +10,6 @@
 #include "platform/qt_text.h"
 #include "res/strings_htmlvisual.h"
 #include "shell/model/program_paths.h"
-#include "shell/model/settings.h"
 #include "shell/ui/application.h"
 #include "text/model/code_conversion.h"
 
@@ -66,7 +65,6 @@ bool CHtwDoc::DoSave(const std::string& path) {
     holdsWholeFile_ = true;
     SetModifiedFlag(false);
     SetPath(choice->path);
-    if (g_longTitle) SetTitle(FromPath(Path()));
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "shell/model/tool_command.h"
 
-#include <optional>
+#include <algorithm>
 #include <utility>
 
 #include "base/ascii.h"
@@ -102,6 +102,25 @@ std::string ShellQuoted(std::string_view text) {
     return quoted + '\'';
 }
 
+// One word of the shell, written in ASCII whatever bytes it stands for.
+std::string AsciiShellWord(std::string_view bytes) {
+    const auto isAscii = [](char c) { return (c & 0x80) == 0; };
+    std::string word = "''";
+    for (auto at = bytes.begin(); at != bytes.end();) {
+        const auto asciiEnd = std::find_if_not(at, bytes.end(), isAscii);
+        word += ShellQuoted({at, asciiEnd});
+        std::string escapes;
+        for (at = asciiEnd; at != bytes.end() && !isAscii(*at); ++at) {
+            const auto byte = static_cast<unsigned char>(*at);
+            escapes += '\\';
+            for (const int shift : {6, 3, 0})
+                escapes += static_cast<char>('0' + (byte >> shift & 7));
+        }
+        if (!escapes.empty()) word += "\"$(printf '" + escapes + "')\"";
+    }
+    return word;
+}
+
 ToolCommand ShellCommand(const RunHistoryEntry& tool, std::string_view arguments,
                          const ToolValues& values) {
     const bool isPath = tool.command.find('/') != std::string::npos && FileExists(tool.command);
@@ -146,4 +165,11 @@ ToolCommand BuildToolCommand(const RunHistoryEntry& tool, const ToolValues& valu
     const std::string folder = DirectoryOf(program);
     return {program, SplitArguments(arguments, values),
             tool.directory.empty() ? folder : JoinPath(folder, tool.directory)};
+}
+
+ToolCommand SpelledInAscii(const ToolCommand& command) {
+    std::string script = "cd -P " + AsciiShellWord(JoinPath(".", command.directory)) + " && exec ";
+    script += AsciiShellWord(command.program);
+    for (const std::string& argument : command.arguments) script += ' ' + AsciiShellWord(argument);
+    return {"/bin/sh", {"-c", script}, {}};
 }

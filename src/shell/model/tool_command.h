@@ -26,3 +26,6 @@ struct ToolCommand {
 // is never interpreted. An internal command is a line for /bin/sh; the arguments of any other are
 // split at blanks, outside single or double quotes.
 ToolCommand BuildToolCommand(const RunHistoryEntry& tool, const ToolValues& values);
+
+// A command of ASCII alone that starts `command` with its exact bytes.
+ToolCommand SpelledInAscii(const ToolCommand& command);

@@ -17,6 +17,7 @@
 #include "shell/model/settings.h"
 #include "shell/ui/main_frame.h"
 #include "shell/ui/open_dialogs.h"
+#include "shell/ui/window_marks.h"
 
 namespace {
 
@@ -96,8 +97,10 @@ void CQuenzApp::CreateMainFrame() {
     recentFiles_.Load(g_recentFileListCount);
     ShowRecentFiles();
     QObject::connect(&frame_->GetWorkspace(), &Workspace::FileUsed, frame_.get(),
-                     [this](const std::string& path) {
-                         recentFiles_.Add(path);
+                     [this](Document* document) {
+                         if (g_longTitle) document->SetTitle(FromPath(document->Path()));
+                         frame_->Marks().RestorePrefix(*document);
+                         recentFiles_.Add(document->Path());
                          ShowRecentFiles();
                      });
 }
@@ -121,9 +124,7 @@ Document* CQuenzApp::OpenDocumentFile(const std::string& path, const OpenRequest
             return open;
         }
     }
-    Document* document = TemplateFor(request).OpenDocument(target, request);
-    if (document != nullptr && g_longTitle) document->SetTitle(FromPath(target));
-    return document;
+    return TemplateFor(request).OpenDocument(target, request);
 }
 
 Document* CQuenzApp::OpenListedFile(const std::string& path) {

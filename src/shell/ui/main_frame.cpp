@@ -46,7 +46,10 @@ constexpr std::array kLineEndPaneTexts = {"", "CRLF", " CR", " LF"};
 std::vector<std::string> LocalFiles(const QMimeData& data) {
     std::vector<std::string> paths;
     for (const QUrl& url : data.urls()) {
-        if (url.isLocalFile()) paths.push_back(ToPath(url.toLocalFile()));
+        // A name need not be UTF-8, so it is never decoded into a string of characters.
+        const QByteArray encoded = url.path(QUrl::FullyEncoded).toLatin1();
+        if (url.isLocalFile() && (url.host().isEmpty() || url.host() == "localhost"))
+            paths.push_back(QByteArray::fromPercentEncoding(encoded).toStdString());
     }
     return paths;
 }

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QProcess>
 #include <QUrl>
+#include <algorithm>
 
 #include "base/paths.h"
 #include "custom/model/operation_recorder.h"
@@ -28,8 +29,16 @@ ToolValues ValuesOf(const TextView* view) {
             }};
 }
 
+// `QProcess` takes Unicode, which has no form for a name that is not valid UTF-8.
+bool SurvivesUnicode(const ToolCommand& command) {
+    const auto survives = [](const std::string& bytes) { return ToPath(FromPath(bytes)) == bytes; };
+    return survives(command.program) && survives(command.directory) &&
+           std::ranges::all_of(command.arguments, survives);
+}
+
 void RunProgram(CMainFrame& frame, const RunHistoryEntry& entry) {
-    const ToolCommand command = BuildToolCommand(entry, ValuesOf(frame.GetActiveTextView()));
+    ToolCommand command = BuildToolCommand(entry, ValuesOf(frame.GetActiveTextView()));
+    if (!SurvivesUnicode(command)) command = SpelledInAscii(command);
     QStringList arguments;
     for (const std::string& argument : command.arguments) arguments << FromPath(argument);
 

@@ -24,10 +24,15 @@ void AddPrefix(Document& document) {
 
 void RemovePrefix(Document& document) {
     if (HasOverlongTitle(document) || !document.Title().startsWith(kPrefix)) return Beep();
-    document.SetTitle(document.Title().sliced(kPrefix.size()));
+    document.SetTitle(UnmarkedTitle(document));
 }
 
 }  // namespace
+
+QString UnmarkedTitle(const Document& document) {
+    const QString& title = document.Title();
+    return title.startsWith(kPrefix) ? title.sliced(kPrefix.size()) : title;
+}
 
 void WindowMarks::Toggle(View* view) {
     if (view == nullptr) return Beep();
@@ -55,6 +60,13 @@ void WindowMarks::Clear() {
         RemovePrefix(view->GetDocument());
     }
     while (!marks_.empty()) Remove(*marks_.back());
+}
+
+void WindowMarks::RestorePrefix(Document& document) const {
+    const auto showsIt = [&document](const View* view) {
+        return &view->GetDocument() == &document;
+    };
+    if (std::ranges::any_of(marks_, showsIt)) AddPrefix(document);
 }
 
 void WindowMarks::Add(View& view) {

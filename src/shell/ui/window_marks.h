@@ -5,6 +5,7 @@
 #include <QObject>
 #include <vector>
 
+class Document;
 class View;
 
 // Every refusal beeps.
@@ -16,6 +17,8 @@ public:
     // Activates the mark `step` places from the current one, round the list.
     void Visit(int step);
     void Clear();
+    // For a document that has taken a new title.
+    void RestorePrefix(Document& document) const;
 
 private:
     void Add(View& view);
@@ -24,5 +27,7 @@ private:
     std::vector<View*> marks_;  // oldest first; a view leaves when it closes
     int current_ = 0;
 };
+
+QString UnmarkedTitle(const Document& document);
 
 void BindWindowMarkCommands();

@@ -12,6 +12,7 @@
 #include "shell/model/program_paths.h"
 #include "shell/model/settings.h"
 #include "shell/ui/application.h"
+#include "shell/ui/window_marks.h"
 #include "text/model/attribute_file.h"
 #include "text/model/code_conversion.h"
 #include "text/model/text_file.h"
@@ -161,14 +162,13 @@ bool CQuenzDoc::DoSave(const std::string& path) {
     holdsWholeFile_ = true;
     SetModifiedFlag(false);
     SetPath(choice->path);
-    if (g_longTitle) SetTitle(FromPath(Path()));
     return true;
 }
 
 std::string CQuenzDoc::ProposedPath() const {
     if (!Path().empty()) return Path();
     const bool isNormal = g_cabinet.live.form.documentType == DocumentType::Normal;
-    return FileNameFromTitle(ToPath(Title())) + (isNormal ? ".txt" : "");
+    return FileNameFromTitle(ToPath(UnmarkedTitle(*this))) + (isNormal ? ".txt" : "");
 }
 
 bool CQuenzDoc::OnSaveDocument(const std::string& path, FileFormat format) {

@@ -155,6 +155,17 @@ TEST_F(BarsTest, WindowMarksGoRoundTheOpenMarkedWindows) {
     EXPECT_EQ(Beeps(), 1);
 }
 
+TEST_F(BarsTest, AWindowMarkOutlastsSavingAndStaysOutOfTheFileName) {
+    ChooseFromMenu(Cmd::ToggleWindowMark);
+    ExpectDialog([](QDialog&) { Press(Qt::Key_Return); });
+    ChooseFromMenu(Cmd::FileSave);
+    EXPECT_EQ(ActiveTitle(), "* Untitled.txt");
+
+    g_longTitle = 1;
+    ChooseFromMenu(Cmd::FileSave);
+    EXPECT_EQ(ActiveTitle(), "* " + FromPath(Home().Path("Untitled.txt")));
+}
+
 TEST_F(BarsTest, TheRightButtonMenuSendsItsCommands) {
     g_popupMenuList.commands = {Cmd{12345}, kPopupSeparator, Cmd::ToggleWindowMark};
     TrackPopupMenu({50, 50});

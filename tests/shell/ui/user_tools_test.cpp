@@ -42,6 +42,16 @@ TEST_F(UserToolsTest, AToolReceivesTheDocumentsNameAsData) {
     EXPECT_FALSE(FileExists(Home().Path("x")) || FileExists(Home().Path("y")));
 }
 
+TEST_F(UserToolsTest, ANameThatIsNotUtf8ArrivesUnchanged) {
+    const std::string name = "\x83\x5C\x81\x82\xFF' $(touch y)\xE9.txt";
+    const Document& document = Open("\xE9/" + name, "found");
+    for (const int internalCommand : {0, 1}) {
+        document.Views().front()->Activate();
+        EXPECT_EQ(Output({{"/bin/cat", "$f '$n'", Home().Path("\xE9"), internalCommand, 1}}),
+                  "foundfound");
+    }
+}
+
 TEST_F(UserToolsTest, CapturesBothStreamsWhileTheWindowTakesNoInput) {
     QTimer::singleShot(0, [this] {
         Press(Qt::Key_F6, Qt::ControlModifier);
