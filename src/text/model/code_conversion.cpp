@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <new>
 #include <tuple>
+#include <vector>
 
 #include "base/code_page.h"
 #include "base/files.h"
@@ -124,6 +126,18 @@ std::optional<Message> WriteBytes(const std::string& path, std::string_view byte
 
 }  // namespace
 
+// Both the index and the value are two bytes as they lie in memory; 0 for no EUC pair.
+std::vector<std::uint16_t> BuildEucTable() {
+    std::vector<std::uint16_t> table(0x10000);
+    for (int cell = 0; cell < kCellsPerRow * kCellsPerRow; ++cell) {
+        const Pair euc{static_cast<char>(kEucBase + cell / kCellsPerRow),
+                       static_cast<char>(kEucBase + cell % kCellsPerRow)};
+        table[std::bit_cast<std::uint16_t>(euc)] =
+            std::bit_cast<std::uint16_t>(PairToShiftJis(euc[0], euc[1], kEucBase));
+    }
+    return table;
+}
+
 LineEnd DetectLineEnd(std::string_view start) {
     const std::string_view sample = start.substr(0, kDetectionSampleSize);
     if (start.substr(0, sample.size() + 1).find(kCrLf) != start.npos) return LineEnd::CrLf;
@@ -141,15 +155,17 @@ FileFormat DetectCode(std::string_view start) {
 std::string LineEndsToCrlf(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 16);
-    while (true) {
-        const auto end = std::ranges::find_if(bytes, [](char c) { return IsLineEndByte(c); });
-        const auto length = static_cast<std::size_t>(end - bytes.begin());
-        text += bytes.substr(0, length);
-        bytes.remove_prefix(length);
-        if (bytes.empty()) return text;
-        text += kCrLf;
-        bytes.remove_prefix(bytes.starts_with(kCrLf) ? 2 : 1);
+    std::size_t cr = bytes.find('\r');
+    std::size_t lf = bytes.find('\n');
+    std::size_t from = 0;
+    for (std::size_t end = 0; (end = std::min(cr, lf)) != bytes.npos;) {
+        text.append(bytes.substr(from, end - from)).append(kCrLf);
+        from = end + (lf == end + 1 ? 2 : 1);
+        if (cr < from) cr = bytes.find('\r', from);
+        if (lf < from) lf = bytes.find('\n', from);
     }
+    text += bytes.substr(from);
+    return text;
 }
 
 std::string CrlfToLineEnd(std::string_view text, LineEnd lineEnd) {
@@ -160,7 +176,8 @@ std::string CrlfToLineEnd(std::string_view text, LineEnd lineEnd) {
         bytes += text.substr(0, end);
         bytes += lineEnd == LineEnd::Cr ? '\r' : '\n';
     }
-    return bytes += text;
+    bytes += text;
+    return bytes;
 }
 
 bool JisToShiftJis(std::string& bytes) {
@@ -189,17 +206,23 @@ bool JisToShiftJis(std::string& bytes) {
 }
 
 bool EucToShiftJis(std::string& bytes) {
+    static const std::vector<std::uint16_t> table = BuildEucTable();
+    const std::uint16_t* const pairs = table.data();
+    const char* in = bytes.data();
+    const char* const end = in + bytes.size();
     char* out = bytes.data();
     bool lossless = true;
     // The string's closing NUL stands in for the byte after the last.
-    for (const char* in = out, * const end = in + bytes.size(); in != end;) {
-        const char first = *in++;
-        if (IsAscii(first)) {
+    while (in != end) {
+        std::uint16_t two = 0;
+        std::memcpy(&two, in, sizeof two);
+        const bool twoAscii = (two & 0x8080) == 0 && end - in >= 2;
+        if (const std::uint16_t converted = twoAscii ? two : pairs[two]; converted != 0) {
+            std::memcpy(out, &converted, sizeof converted);
+            in += 2;
+            out += 2;
+        } else if (const char first = *in++; IsAscii(first)) {
             *out++ = first;
-        } else if (IsCellByte(first, kEucBase) && IsCellByte(*in, kEucBase)) {
-            const Pair pair = PairToShiftJis(first, *in++, kEucBase);
-            *out++ = pair[0];
-            *out++ = pair[1];
         } else if (first == kEucKanaShift && IsHalfWidthKana(*in)) {
             *out++ = *in++;
         } else {
