@@ -8,6 +8,8 @@
 
 namespace {
 
+int g_activeBlocks = 0;
+
 // Input comes to a window first, and from there to one of its widgets.
 bool BelongsTo(const QObject* receiver, const QWidget* window) {
     if (receiver == nullptr || window == nullptr) return false;
@@ -19,6 +21,15 @@ bool BelongsTo(const QObject* receiver, const QWidget* window) {
 
 InputBlock::InputBlock(const QWidget* spared) : spared_(spared) {
     qApp->installEventFilter(this);
+    ++g_activeBlocks;
+}
+
+InputBlock::~InputBlock() {
+    --g_activeBlocks;
+}
+
+bool InputBlock::IsAnyActive() {
+    return g_activeBlocks > 0;
 }
 
 bool InputBlock::TakePress(const QWidget* window) {

@@ -8,6 +8,10 @@
 class InputBlock : public QObject {
 public:
     explicit InputBlock(const QWidget* spared = nullptr);
+    ~InputBlock() override;
+
+    // Whether such a run is under way.
+    static bool IsAnyActive();
 
     // Whether a press of the left button in that window was dropped since the last call.
     bool TakePress(const QWidget* window);

@@ -29,6 +29,14 @@ TEST_F(AutomationJourney, AScriptOpensEditsPlaysSavesAndExits) {
     EXPECT_EQ(methods.section("</interface>", 0, 0).count("<method "), 38);
 
     EXPECT_EQ(Call("FileOpen", {"string:" + QString::fromStdString(path)}), "boolean true");
+    Keys("ctrl+o");
+    WaitForWindow("Open");
+    EXPECT_EQ(Run("sh", {"-c",
+                         "dbus-send --print-reply --dest=VARNO.AUTOINT /AutoInt "
+                         "VARNO.AUTOINT.DeleteString 2>&1 | grep -o VARNO.AUTOINT.Busy"}),
+              "VARNO.AUTOINT.Busy\n");
+    Keys("Escape");
+    WaitForWindow("Qiv Varno");
     Call("MoveCaret", {"int32:6"});
     Call("ToggleMarkedLine");
     Call("MoveCaret", {"int32:17"});

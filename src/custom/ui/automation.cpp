@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "base/paths.h"
+#include "platform/input_block.h"
 #include "platform/qt_text.h"
 #include "shell/model/cabinet.h"
 #include "shell/model/settings.h"
@@ -23,17 +24,9 @@ constexpr OperationKind kCaretKeys[] = {
 constexpr int kToTextStart = 16;
 constexpr int kToTextEnd = 17;
 
-// The active view and its edit window, when a call may change them.
+// The active view, when a call may change it.
 CQuenzView* FreeView() {
     return IsProgramBusy() ? nullptr : ActiveTextView();
-}
-
-CQuenzEV* FreeWindow() {
-    return IsProgramBusy() ? nullptr : ActiveEditWindow();
-}
-
-void SendToWindow(Cmd id) {
-    if (FreeView() != nullptr) SendCommand(id);
 }
 
 // Empty when the caret stands beyond the text of its row and its line end.
@@ -54,9 +47,23 @@ std::string CharAtCaret() {
 }  // namespace
 
 bool IsProgramBusy() {
-    return IsCommandRunning() || g_operationRecorder.IsPlaying() ||
+    return IsCommandRunning() || g_operationRecorder.IsPlaying() || InputBlock::IsAnyActive() ||
            QApplication::activeModalWidget() != nullptr ||
            QApplication::activePopupWidget() != nullptr;
+}
+
+bool CAutoInt::Admit() {
+    if (!IsProgramBusy()) return true;
+    if (calledFromDBus()) sendErrorReply("VARNO.AUTOINT.Busy", "The editor is busy");
+    return false;
+}
+
+CQuenzEV* CAutoInt::FreeWindow() {
+    return Admit() ? ActiveEditWindow() : nullptr;
+}
+
+void CAutoInt::SendToWindow(Cmd id) {
+    if (Admit() && ActiveTextView() != nullptr) SendCommand(id);
 }
 
 void CAutoInt::MoveCaret(int how) {
@@ -73,6 +80,7 @@ bool CAutoInt::IsInsertMode() {
 }
 
 void CAutoInt::SetInsertMode(bool insert) {
+    if (!Admit()) return;
     g_overwriteMode = !insert;
     ShowCaret();
 }
@@ -82,7 +90,7 @@ bool CAutoInt::IsTabToSpaceMode() {
 }
 
 void CAutoInt::SetTabToSpaceMode(bool spaces) {
-    g_cabinet.live.form.spacesForTab = spaces;
+    if (Admit()) g_cabinet.live.form.spacesForTab = spaces;
 }
 
 int CAutoInt::GetColumnPos() {
@@ -193,7 +201,7 @@ bool CAutoInt::FileClose() {
 }
 
 void CAutoInt::Exit() {
-    if (!IsProgramBusy()) MainFrame().close();
+    if (Admit()) MainFrame().close();
 }
 
 void CAutoInt::DeleteString() {
@@ -237,5 +245,5 @@ void CAutoInt::ResetAllMarkedWord() {
 }
 
 void CAutoInt::PlayOperation(const QString& name) {
-    if (!IsProgramBusy()) g_operationRecorder.Play(ToPath(name));
+    if (Admit()) g_operationRecorder.Play(ToPath(name));
 }

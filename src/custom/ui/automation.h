@@ -1,16 +1,22 @@
 // The methods by which other programs drive the active text window.
 #pragma once
 
+#include <QDBusContext>
 #include <QObject>
 #include <QString>
 
+#include "base/command_ids.h"
+
+class CQuenzEV;
+
 // Whether the program is in the middle of something that a call from outside must not disturb: a
-// command, a playback, a dialog or a menu.
+// command, a playback, a long run, a dialog or a menu.
 bool IsProgramBusy();
 
 // Without a text window, and while the program is busy, a method that would change a document or a
-// window does nothing and returns false. Columns and rows count from 0.
-class CAutoInt : public QObject {
+// window does nothing and returns false. One without a result answers "VARNO.AUTOINT.Busy" in the
+// second case, so that its caller can try again. Columns and rows count from 0.
+class CAutoInt : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "VARNO.AUTOINT")
 
@@ -61,4 +67,10 @@ public slots:
     void PrevMarkedWord();
     void ResetAllMarkedWord();
     void PlayOperation(const QString& name);
+
+private:
+    // For the methods without a result. Each sends the error when the program is busy.
+    bool Admit();
+    CQuenzEV* FreeWindow();
+    void SendToWindow(Cmd id);
 };

@@ -69,12 +69,12 @@ bool CSaveOperationsDlg::TakeComment() {
 }
 
 bool CSaveOperationsDlg::TakeName() {
+    choice_.name = MacroName(choice_.name);
     const MacroFileName check = CheckMacroFileName(choice_.name);
     if (check == MacroFileName::Invalid) {
         ShowMessage(Str::InvalidOperationName);
         return RefuseField(name_);
     }
-    choice_.name = MacroName(choice_.name);
     choice_.replaces = check == MacroFileName::Taken;
     return !choice_.replaces ||
            ShowMessage(Str::ReplaceOperationFile, Buttons::OkCancel) == Answer::Ok ||

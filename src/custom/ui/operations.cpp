@@ -1,5 +1,7 @@
 #include "custom/ui/operations.h"
 
+#include <QGuiApplication>
+
 #include "custom/model/operation_files.h"
 #include "custom/model/operation_recorder.h"
 #include "custom/ui/operation_dialogs.h"
@@ -25,7 +27,10 @@ public:
     // Without a text window its records are skipped; a binary document ends the playback.
     bool Replay(const OperationRecord& record) override {
         if (record.kind == OperationKind::FrameCommand) {
+            // It may open a dialog, and shows the wait cursor itself where it takes long.
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
             SendCommand(Cmd{record.id});
+            QGuiApplication::restoreOverrideCursor();
         } else if (CQuenzView* view = ActiveTextView()) {
             if (!view->IsTextMode()) return false;
             view->EditWindow()->PlayOperation(record);

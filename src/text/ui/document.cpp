@@ -205,12 +205,13 @@ bool CQuenzDoc::OnFileSave() {
 }
 
 void CQuenzDoc::OnFileSaveAs() {
+    std::string path;
     if (g_operationRecorder.IsPlaying()) {
         ByteReader reader(g_operationRecorder.ReplayData());
-        const std::string path(reader.CString(kMaxPath - 1));
+        path = reader.CString(kMaxPath - 1);
         if (!reader.Ok() || path.empty()) return g_operationRecorder.RejectReplayedRecord();
-        DoSave(path);
-    } else if (DoSave({})) {
+    }
+    if (DoSave(path)) {
         // Playback does not ask, so only a path that the user chose may be recorded.
         g_operationRecorder.RecordFrameCommand(Cmd::FileSaveAs,
                                                ByteWriter().CString(Path()).Data());

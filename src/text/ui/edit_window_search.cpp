@@ -230,7 +230,7 @@ void CQuenzEV::ReplaceAll(const TextMatcher& matcher, const std::string& bytes) 
         const std::vector<Edit> edits = batches.Next(document_.Model().GetMarks());
         if (!ReplaceHits(edits)) break;
         count += edits.size();
-        // A call from another program may edit or close the document while events go on.
+        // The document may be edited or closed while events go on.
         const int length = Text().Length();
         const bool stop = !batches.IsDone() && clock.IsDue() && AskStopReplaceAll(*input);
         if (alive == nullptr || !document_.IsOpen()) return;

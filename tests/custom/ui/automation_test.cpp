@@ -1,5 +1,7 @@
 #include "custom/ui/automation.h"
 
+#include <QTimer>
+
 #include "base/range.h"
 #include "custom/ui/session_bus.h"
 #include "support/window/editor_test.h"
@@ -97,6 +99,25 @@ TEST_F(Automation, LeavesAloneWhatADialogWorksOn) {
     });
     ChooseFromMenu(Cmd::PageLayout);
     EXPECT_TRUE(QTest::qWaitFor([] { return Text() == "other"; }, 60'000));
+}
+
+TEST_F(Automation, StaysOutOfALongReplaceAll) {
+    Open("a.txt", Repeat("a\r\n", 10'000));
+    SendCommand(Cmd::Replace);
+    const QDialog& dialog = *ActiveEditWindow()->findChild<QDialog*>();
+    Fill(dialog, "Find What:", "a");
+    Fill(dialog, "Replace With:", "b");
+    Settle();
+    bool called = false;
+    QTimer::singleShot(0, [&] {
+        called = Text().ends_with("a\r\n");
+        editor.InsertString("x", 1);
+        EXPECT_FALSE(editor.FileSave());
+    });
+    ExpectMessage("10000 replaced");
+    Click(dialog, "Replace All");
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(Text() == Repeat("b\r\n", 10'000));
 }
 
 }  // namespace

@@ -127,6 +127,10 @@ TEST_F(Cabinets, BadKeywordsAndFiltersKeepTheirPage) {
         Field<QPlainTextEdit>(sheet, "Keyword:").clear();
 
         ShowPage(sheet, "Filter");
+        FindWidget(sheet, "Normal").setFocus();
+        Press(Qt::Key_Right);
+        EXPECT_NE(Items(sheet, "Filter").first(), "Text(*.txt)");
+        Press(Qt::Key_Left);
         Fill(sheet, "Wild Cards:", "a|b");
         ExpectRefusal(sheet, "C++", "Wild Cards:");
         EXPECT_TRUE(Field<QAbstractButton>(sheet, "Normal").isChecked());

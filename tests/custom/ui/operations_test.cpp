@@ -156,6 +156,11 @@ TEST_F(Operations, ReplacingAFileDropsItsKeysOnlyWhenItIsReallyReplaced) {
         ExpectMessage(question);
     });
     EXPECT_THAT(keys(), testing::ElementsAre(KeyStroke{FunctionKey(12)}));
+
+    Through(Cmd::SaveOperations, [&](QDialog& dialog) {
+        FillSaveDialog(dialog, "run.mac.mac", "");
+        ExpectMessage(question);
+    });
 }
 
 TEST_F(Operations, FilesAreDeletedByCloseAndNotByCancel) {
