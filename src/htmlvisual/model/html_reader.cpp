@@ -1,6 +1,7 @@
 #include "htmlvisual/model/html_reader.h"
 
 #include <charconv>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -47,6 +48,21 @@ const KnownTag* MatchOpenTag(std::string_view rest) {
 
 const KnownTag* MatchCloseTag(std::string_view rest) {
     return MatchTag(rest, &KnownTag::close);
+}
+
+// The element that a start tag names, also in a form that is not understood, such as `<B ID=x>` or
+// an A tag that goes on in the next line.
+const KnownTag* MatchTagName(std::string_view rest) {
+    if (!rest.starts_with('<') || rest.find('<', 1) < rest.find('>')) return nullptr;
+    const std::string_view start = rest.substr(0, rest.find_first_of(" \t\r\n>"));
+    for (const KnownTag& tag : kKnownTags) {
+        if (EqualsNoCase(start, tag.open.substr(0, tag.open.size() - 1))) return &tag;
+    }
+    return nullptr;
+}
+
+bool IsInline(Element element) {
+    return element >= Element::Bold && element <= Element::Anchor;
 }
 
 std::optional<std::size_t> FindTag(std::string_view rest, std::string_view tag) {
@@ -201,9 +217,7 @@ private:
     // The length of the markup at the start of `rest`; nothing for text. Named anchors are text.
     std::optional<std::size_t> TakeMarkup(std::string_view rest) {
         if (const KnownTag* closed = MatchCloseTag(rest)) {
-            if (closed->element == Element::Anchor && std::exchange(inNamedAnchor_, false)) {
-                return std::nullopt;
-            }
+            if (EndsTextTag(closed->element)) return std::nullopt;
             return closed->close.size();
         }
         if (StartsWithNoCase(rest, kNamedAnchor)) {
@@ -213,6 +227,9 @@ private:
         if (StartsWithNoCase(rest, kBareBody)) return StartBody(rest);
 
         const KnownTag* opened = MatchOpenTag(rest);
+        if (const KnownTag* named = MatchTagName(rest); named != nullptr && inBody_) {
+            if (IsInline(named->element)) openAsText_[named->element].push_back(opened == nullptr);
+        }
         if (opened == nullptr) return std::nullopt;
         switch (opened->element) {
             case Element::Head:
@@ -226,6 +243,15 @@ private:
             default:
                 return StartTag(rest).Length();
         }
+    }
+
+    // A start tag that stayed in the text keeps its end tag, or the saved page would never close
+    // it.
+    bool EndsTextTag(Element element) {
+        std::vector<bool>& open = openAsText_[element];
+        const bool asText = !open.empty() && open.back();
+        if (!open.empty()) open.pop_back();
+        return (element == Element::Anchor && std::exchange(inNamedAnchor_, false)) || asText;
     }
 
     std::size_t StartBody(std::string_view rest) {
@@ -247,6 +273,7 @@ private:
     }
 
     CHtwTextBuffer text_;
+    std::map<Element, std::vector<bool>> openAsText_;  // of each open start tag, outermost first
     bool inBody_ = false;
     bool inNamedAnchor_ = false;
     bool droppedText_ = false;

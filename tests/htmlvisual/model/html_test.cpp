@@ -51,6 +51,12 @@ TEST(VisualHtml, PagesAreWrittenExactlyAndReadBackTheSame) {
         {std::string("<BODY>a\0b\rc\x82\r\nd\x82", 16), Saved("a b c  \nd ")},
         {"<BODY>a<FONT SIZE=1 b", Saved("a")},
 
+        // A start tag that is not understood keeps its end tag.
+        {"<BODY><A\r\nHREF=x>a</A>b<B ID=y>c</B></I>", Saved("<A\r\nHREF=x>a</A>b<B ID=y>c</B>")},
+        {"<BODY><FONT\tSIZE=5>a<FONT SIZE=1>b</FONT>c</FONT>d",
+         Saved("<FONT\tSIZE=5>a<FONT SIZE=1>b</FONT>c</FONT>d")},
+        {"<BODY><B>a<b c</B>", Saved("<B>a<b c</B>")},
+
         // Whole names and whole values.
         {"<BODY ALINK=#000003\r\n VLINK=#000002 LINK = '#000001' BACKGROUND=\"a text.gif\">",
          Saved("",
