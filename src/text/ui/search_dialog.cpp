@@ -33,7 +33,8 @@ CSearchDialog::CSearchDialog(QWidget* owner, Kind kind, Style style, const Searc
         if (style == Style::Full) {
             form.History(label, text, history, kSearchFieldBytes);
         } else {
-            form.Text(label, text, kSearchFieldBytes);
+            // A longer replacement would read as empty, and delete every occurrence for good.
+            form.Text(label, text, static_cast<int>(kMaxFindLength));
         }
     };
     addText(Tr("Fi&nd What:", "検索する文字列(&N):"), fields_.find, g_findContext.FindHistory());

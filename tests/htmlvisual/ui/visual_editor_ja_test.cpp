@@ -167,6 +167,16 @@ TEST_F(VisualEditor, FindsAndReplacesThroughOneDialog) {
     EXPECT_EQ(QApplication::clipboard()->text(), "A");
 }
 
+TEST_F(VisualEditor, AnOverlongReplacementDeletesNothing) {
+    OpenBody("a-a");
+    Press(Qt::Key_Right, Qt::ShiftModifier);
+    ChooseFromMenu(Cmd::Replace);
+    CSearchDialog& dialog = *MainFrame().findChild<CSearchDialog*>();
+    QTest::keyClicks(dialog.findChildren<QLineEdit*>().at(1), QString(81, 'b'));
+    Click(dialog, "すべて置換(A)");
+    EXPECT_EQ(Body(), Repeat("b", 80) + "-" + Repeat("b", 80));
+}
+
 TEST_F(VisualEditor, ADragBelowTheWindowGoesOnSelecting) {
     OpenBody(Repeat("line<BR>", 100));
     QWidget* viewport = Window().viewport();
