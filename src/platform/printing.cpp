@@ -162,14 +162,3 @@ void ShowPrintPreview(const Document& document, PrintJob& job, int pagesShown) {
                      [&job](QPrinter* target) { Run(*target, job); });
     dialog.exec();
 }
-
-void DrawPageBanner(QPainter& painter, const QRect& area, PageEdge edge, const QFont& font,
-                    Qt::Alignment alignment, const QString& text) {
-    if (area.isEmpty()) return;
-    painter.setFont(font);
-    const int textHeight = painter.fontMetrics().height();
-    QRect band = area;
-    band.setHeight(textHeight + textHeight / 4);
-    if (edge == PageEdge::Bottom) band.moveBottom(area.bottom());
-    painter.drawText(band, alignment.toInt() | Qt::AlignVCenter | Qt::TextSingleLine, text);
-}

@@ -3,8 +3,6 @@
 // printer, pages go to a PDF file.
 #pragma once
 
-#include <QFont>
-#include <QRect>
 #include <optional>
 
 class Document;
@@ -41,9 +39,3 @@ void Print(PrintJob& job);
 
 // Shows two pages side by side when `pagesShown` is more than 1.
 void ShowPrintPreview(const Document& document, PrintJob& job, int pagesShown);
-
-enum class PageEdge { Top, Bottom };
-
-// Draws a header or a footer in one line, in a band along that edge of `area`.
-void DrawPageBanner(QPainter& painter, const QRect& area, PageEdge edge, const QFont& font,
-                    Qt::Alignment alignment, const QString& text);

@@ -13,11 +13,6 @@ namespace {
 
 constexpr int kBannerPoints = 10;
 
-Qt::Alignment ToQtAlignment(BannerAlignment alignment) {
-    if (alignment == BannerAlignment::Center) return Qt::AlignHCenter;
-    return alignment == BannerAlignment::Right ? Qt::AlignRight : Qt::AlignLeft;
-}
-
 }  // namespace
 
 HtwPrintJob::HtwPrintJob(const CHtwDoc& document)
@@ -94,6 +89,5 @@ void HtwPrintJob::PrintHeaderFooter(QPainter& painter, PageEdge edge, int sheet)
         {{'p', QString::number(sheet + 1).toStdU16String()}, {'f', name.toStdU16String()}});
     const QFont font =
         ToQFont(TableLogFont(g_htmlMode.DialogFace(), kBannerPoints), pixelsPerInch_.y());
-    DrawPageBanner(painter, printable_, edge, font, ToQtAlignment(banner.alignment),
-                   QString::fromStdU16String(text));
+    DrawPageBanner(painter, printable_, edge, font, banner.alignment, text);
 }

@@ -5,6 +5,7 @@
 
 #include "htmlvisual/ui/document.h"
 #include "platform/printing.h"
+#include "text/ui/print_banner.h"
 
 // What a `PrintJob` calls a page is a sheet here.
 class HtwPrintJob final : public PrintJob {

@@ -115,9 +115,5 @@ void TextPrintJob::DrawHeaderFooter(QPainter& painter, PageEdge edge, int page) 
                                                  {'d', date_},
                                                  {'t', time_}});
     DrawPageBanner(painter, {grid_.left, 0, grid_.right - grid_.left, printer_.height}, edge,
-                   ToQFont(BannerFont(), printer_.pixelsPerInchY),
-                   banner.alignment == BannerAlignment::Center  ? Qt::AlignHCenter
-                   : banner.alignment == BannerAlignment::Right ? Qt::AlignRight
-                                                                : Qt::AlignLeft,
-                   QString::fromStdU16String(text));
+                   ToQFont(BannerFont(), printer_.pixelsPerInchY), banner.alignment, text);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/printing.h"
 #include "text/model/pagination.h"
+#include "text/ui/print_banner.h"
 
 class CQuenzDoc;
 
