@@ -76,6 +76,13 @@ TEST_F(FindInFiles, NextTagWalksTheLinesThatGrepGives) {
     EXPECT_FALSE(QueryCommand(Cmd::TagWindow).enabled);
 }
 
+TEST_F(FindInFiles, AJumpCentresItsLineInTheWindowThatItOpens) {
+    Home().Write("a.c", Repeat("-\n", 1000));
+    Open("list.txt", Home().Path("a.c") + "(500): -");
+    DoubleClick({3, 0});
+    EXPECT_EQ(Window().TopRow(), 500 - Window().VisibleRows() / 2);
+}
+
 TEST_F(FindInFiles, ADoubleClickInACommentStillSelectsAWord) {
     Open("a.c", "/* call(1) */");
     DoubleClick({4, 0});

@@ -1,6 +1,8 @@
 #include <QLineEdit>
 #include <QPointer>
+#include <QToolButton>
 
+#include "platform/command_widgets.h"
 #include "search_fixture.h"
 #include "shell/model/settings.h"
 #include "shell/ui/find_box.h"
@@ -172,6 +174,29 @@ TEST_F(FindReplace, TheFindBoxSearchesBothWaysAndFollowsTheSettings) {
     SendCommand(Cmd::FindBoxFindNext);
     EXPECT_EQ(Selected(), (TextRange{11, 14}));
     EXPECT_TRUE(Window().hasFocus());
+}
+
+TEST_F(FindReplace, CtrlWithTheFindButtonHoldsTheSearchToTheSelection) {
+    Open("a.txt", "a\r\na\r\na\r\na");
+    g_enableSelFindByBox = 1;
+    MainFrame().FindBox().setEditText("a");
+    QToolButton* button = nullptr;
+    for (auto* each : MainFrame().findChildren<QToolButton*>()) {
+        const auto* action = dynamic_cast<CommandAction*>(each->defaultAction());
+        if (action != nullptr && action->Id() == Cmd::FindBoxFindNext) button = each;
+    }
+    ASSERT_NE(button, nullptr);
+    const auto hitOfClick = [&](Qt::KeyboardModifiers modifiers) {
+        Settle();
+        QTest::mouseClick(MainFrame().windowHandle(), Qt::LeftButton, modifiers,
+                          button->mapTo(&MainFrame(), button->rect().center()));
+        Settle();
+        return Selected().begin;
+    };
+
+    Window().SelectRange(3, 7);
+    for (const Offset hit : {3, 6, 3, 6}) EXPECT_EQ(hitOfClick(Qt::ControlModifier), hit);
+    EXPECT_EQ(hitOfClick(Qt::NoModifier), 9);
 }
 
 TEST_F(FindReplace, ReplaysWithoutItsDialog) {

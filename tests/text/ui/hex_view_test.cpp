@@ -75,6 +75,12 @@ TEST_F(HexView, AllByteValuesSurviveEditingCopyingSearchingUndoingAndSaving) {
     EXPECT_EQ(Beeps(), 0);
 }
 
+TEST_F(HexView, NulsAloneCanBeCutAndPasted) {
+    OpenBinary("\0\0"s);
+    for (const Cmd id : {Cmd::SelectAll, Cmd::Cut, Cmd::Paste, Cmd::Paste}) SendCommand(id);
+    EXPECT_EQ(Bytes(), "\0\0\0\0"s);
+}
+
 TEST_F(HexView, ARefusedEditChangesNothing) {
     const std::string full(kMaxTextLength, '\1');
     const Document& document = OpenBinary(full);
