@@ -60,15 +60,12 @@ SearchSpan ChunkReader::Filled() const {
     return {{buffer_.data(), buffer_.data() + filled_}, lineEnds_.value_or(LineEnds::CrLfOnly)};
 }
 
-// By the rule for opening a document, so that both number the lines alike. When the first line is
-// longer than the sample for that rule, the sample is taken where the line ends.
+// By the rule for opening a document, so that both number the lines alike.
 void ChunkReader::DetectLineEnds() {
     const std::string_view bytes = Filled().bytes;
-    const std::size_t lf = bytes.find('\n');
-    const std::size_t first = std::min(lf, bytes.substr(0, lf).find('\r'));
+    const std::size_t first = FindLineEndByte(bytes);
     if (first == bytes.npos || (first + 1 == bytes.size() && !atEnd_)) return;
-    const LineEnd kind = DetectLineEnd(bytes.substr(first < kDetectionSampleSize ? 0 : first));
-    lineEnds_ = kind == LineEnd::CrLf ? LineEnds::CrLfOnly : LineEnds::Any;
+    lineEnds_ = DetectLineEnd(bytes) == LineEnd::CrLf ? LineEnds::CrLfOnly : LineEnds::Any;
 }
 
 // The last byte is left out: a CR there may be half of a CR LF.

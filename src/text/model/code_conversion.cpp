@@ -106,6 +106,8 @@ std::optional<ConvertedText> ConvertFrom(std::string_view bytes, FileFormat form
     if (format == FileFormat{}) return std::nullopt;
     ConvertedText text{format.lineEnd == LineEnd::CrLf ? std::string(bytes) : LineEndsToCrlf(bytes),
                        format};
+    text.mixedLineEnds = format.lineEnd != LineEnd::CrLf &&
+                         bytes.find(format.lineEnd == LineEnd::Lf ? '\r' : '\n') != bytes.npos;
     if (format.code == TextCode::Jis) text.lossless = JisToShiftJis(text.bytes);
     if (format.code == TextCode::Euc) text.lossless = EucToShiftJis(text.bytes);
     return text;
@@ -139,11 +141,21 @@ std::vector<std::uint16_t> BuildEucTable() {
 }
 
 LineEnd DetectLineEnd(std::string_view start) {
+    const std::size_t first = FindLineEndByte(start);
+    if (first == start.npos) return LineEnd::CrLf;
+    if (first >= kDetectionSampleSize) start.remove_prefix(first);
+
     const std::string_view sample = start.substr(0, kDetectionSampleSize);
     if (start.substr(0, sample.size() + 1).find(kCrLf) != start.npos) return LineEnd::CrLf;
-    const std::size_t last = sample.find_last_of(kCrLf);
-    if (last == sample.npos) return LineEnd::CrLf;
-    return sample[last] == '\r' ? LineEnd::Cr : LineEnd::Lf;
+    // One stray CR must not make a CR file of an LF file.
+    const auto crLead = std::ranges::count(sample, '\r') - std::ranges::count(sample, '\n');
+    const bool isCr = crLead != 0 ? crLead > 0 : sample[sample.find_last_of(kCrLf)] == '\r';
+    return isCr ? LineEnd::Cr : LineEnd::Lf;
+}
+
+std::size_t FindLineEndByte(std::string_view bytes) {
+    const std::size_t lf = bytes.find('\n');
+    return std::min(lf, bytes.substr(0, lf).find('\r'));
 }
 
 FileFormat DetectCode(std::string_view start) {
@@ -288,10 +300,10 @@ std::optional<ConvertedText> ConvertToShiftJis(std::string_view bytes, TextCode 
 std::optional<ConvertedText> ReadFileAsShiftJis(const std::string& path, TextCode requested) {
     InputFile file(path);
     if (file.Size() > kMaxConvertedSize) return std::nullopt;
-    std::array<char, kDetectionSampleSize + 1> start;
-    if (FormatToRead({start.data(), file.Read(start)}, requested) == FileFormat{}) {
-        return std::nullopt;
-    }
+    std::array<char, kDetectionSampleSize + 1> buffer;
+    const std::string_view start(buffer.data(), file.Read(buffer));
+    const bool showsLineEnd = FindLineEndByte(start) != start.npos;
+    if (showsLineEnd && FormatToRead(start, requested) == FileFormat{}) return std::nullopt;
     file.Rewind();
     std::string bytes(file.Size(), '\0');
     bytes.resize(file.Read(bytes));
@@ -313,9 +325,11 @@ std::optional<ConvertedText> ConvertFileToShiftJis(const std::string& path, Text
 std::optional<Message> WriteConverted(const std::string& path, std::string_view text,
                                       FileFormat format) try {
     if (format == FileFormat{}) return WriteBytes(path, text);
-    if (text.size() > kMaxConvertedSize) return Str::TooLargeToConvert;
     const std::optional<std::string> bytes = ConvertTo(text, format);
-    return bytes ? WriteBytes(path, *bytes) : Str::FailedToSave;
+    if (!bytes) return Str::FailedToSave;
+    // The CRs that opening added do not count: a file that could be opened can be saved.
+    if (std::min(text.size(), bytes->size()) > kMaxConvertedSize) return Str::TooLargeToConvert;
+    return WriteBytes(path, *bytes);
 } catch (const std::bad_alloc&) {
     return Str::MemoryInsufficient;
 }

@@ -10,13 +10,16 @@
 #include "base/language.h"
 
 inline constexpr std::size_t kDetectionSampleSize = 4096;
-// A longer file or text is never converted.
+// A longer file is never converted.
 inline constexpr std::size_t kMaxConvertedSize = 2'097'152;
 
 // Judges by the sample at the start of a file. The byte after the sample, if `start` has it, tells
-// whether the sample's end splits a CR LF.
+// whether the sample's end splits a CR LF. When the first line is longer than the sample, the line
+// ends are sampled from where it ends.
 FileFormat DetectCode(std::string_view start);
 LineEnd DetectLineEnd(std::string_view start);
+// The first CR or LF; `npos` without one.
+std::size_t FindLineEndByte(std::string_view bytes);
 
 // Each CR LF, lone CR and lone LF becomes one CR LF.
 std::string LineEndsToCrlf(std::string_view bytes);
@@ -36,6 +39,7 @@ struct ConvertedText {
     std::string bytes;  // Shift JIS with CR LF
     FileFormat format;  // of the file
     bool lossless = true;
+    bool mixedLineEnds = false;  // saving would make them all alike
 };
 
 // Nothing when the bytes are to be taken as they are: they need no conversion, or are too many.

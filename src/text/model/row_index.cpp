@@ -151,10 +151,6 @@ Offset RowIndex::CharStart(Offset pos) const {
     return start;
 }
 
-Offset RowIndex::LastChar() const {
-    return text_.IsEmpty() ? -1 : PrevChar(text_.Length());
-}
-
 bool RowIndex::IsLineEnd(Offset pos) const {
     return text_.GetAt(pos) == '\r' && text_.GetAt(pos + 1) == '\n';
 }

@@ -58,8 +58,6 @@ public:
     Offset PrevChar(Offset pos) const;
     // The start of the character that holds `pos`, which may be any number.
     Offset CharStart(Offset pos) const;
-    // The offset of the last character of the text; -1 when it is empty.
-    Offset LastChar() const;
     bool IsLineEnd(Offset pos) const;
     // The start of the text line that holds `pos`.
     Offset FindLineStart(Offset pos) const;

@@ -42,7 +42,7 @@ LoadedFile LoadTextFile(const std::string& path, TextCode requested,
                         const std::string& tempPath) try {
     LoadedFile file;
     if (std::optional<ConvertedText> text = ConvertFileToShiftJis(path, requested, tempPath)) {
-        file = {std::move(text->bytes), text->format, text->lossless};
+        file = {std::move(text->bytes), text->format, text->lossless && !text->mixedLineEnds};
     } else {
         file = ReadUnconverted(path);
         // Lone LFs come back as they are, but the clean-up takes every line end of a CR file.

@@ -144,7 +144,8 @@ void CQuenzEV::OnTextChanged(const TextChange& change) {
         searchArea_ = {change.Follow(searchArea_->begin), change.Follow(searchArea_->end)};
     UpdateExtent();
     ScrollToRow(Rows().RowFromPos(top));
-    topOffset_ = top;
+    // A text that has become shorter may keep the window from reaching that row.
+    topOffset_ = Rows().RowFromPos(top) == TopRow() ? top : Rows().RowStart(TopRow());
     InvalidateRows(change.firstRow, change.lastRow);
     OnCaretChanged();
 }

@@ -88,6 +88,6 @@ void CQuenzEV::OnInsertString() {
     } else if (selection && insertion->position != InsertionPosition::Cursor) {
         if (!RunPlan([&] { return InsertOnRows(Rows(), *selection, *insertion, values); })) return;
         ClearSelection();
-        SetCaret(Rows().SnapCell(caret, g_cabinet.live.form.freeCursor != 0));
+        SetCaret(caret);
     }
 }

@@ -3,6 +3,7 @@
 #include "shell/model/cabinet.h"
 #include "shell/model/settings.h"
 #include "text/model/box.h"
+#include "text/model/text_file.h"
 #include "text/ui/edit_window.h"
 
 namespace {
@@ -129,7 +130,9 @@ void CQuenzEV::OnEditPaste() {
     g_operationRecorder.RecordTextCommand(Cmd::Paste);
     if (document_.IsReadOnlyBeep()) return;
     if (const std::optional<std::string> bytes = ClipboardBytes()) {
-        const std::string text = NormalizeInsertText(bytes->substr(0, bytes->find('\0')));
+        // A last byte that looks like a lead byte stays: it may end a character of another code.
+        std::string text = bytes->substr(0, bytes->find('\0'));
+        CleanLoadedText(text);
         if (!text.empty()) TypeAtCaret(text, PaddingOptions());
     }
 }

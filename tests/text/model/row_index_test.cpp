@@ -42,7 +42,7 @@ TEST(RowIndex, CutsLinesIntoRows) {
 TEST(RowIndex, AStrayLeadByteOrCrSwallowsNothing) {
     const LaidOutText text("a\x88\r\nb\rc\x88", Narrow());
     EXPECT_THAT(text.RowTexts(), testing::ElementsAre("a\x88\r\n", "b\rc\x88"));
-    EXPECT_EQ(text.Rows().LastChar(), 7);
+    EXPECT_EQ(text.Rows().PrevChar(text.Rows().Text().Length()), 7);
 }
 
 TEST(RowIndex, CountsTextLinesAndTheRowAfterAFinalLineEnd) {
@@ -57,7 +57,7 @@ TEST(RowIndex, CountsTextLinesAndTheRowAfterAFinalLineEnd) {
         EXPECT_EQ(rows.RowOfTextLine(i), rowOfLine[i]);
     }
     EXPECT_EQ(LaidOutText("").Rows().RowCount(), 0);
-    EXPECT_EQ(LaidOutText("").Rows().LastChar(), -1);
+    EXPECT_EQ(LaidOutText("").Rows().PrevChar(0), 0);
     EXPECT_EQ(ColumnInLine(LaidOutText("\t\t89abcdefghijkl", Narrow()).Rows(), {1, 2}), 21);
 }
 

@@ -105,11 +105,30 @@ TEST_F(TextFileTest, CleansNulsAndLoneCrs) {
 
 TEST_F(TextFileTest, AFileTooLargeToConvertIsWholeUnlessItLosesItsLineEnds) {
     const std::string largest = Repeat("abc\n", kMaxConvertedSize / 4);
-    EXPECT_EQ(Load(largest).format.lineEnd, Lf);
+    const LoadedFile converted = Load(largest);
+    EXPECT_TRUE(converted.format.lineEnd == Lf && Saved(converted) == largest);
 
     const LoadedFile lf = Load(largest + "\n");
     EXPECT_TRUE(lf.whole && Saved(lf) == largest + "\n");
     EXPECT_FALSE(Load(Repeat("abc\r", kMaxConvertedSize / 4 + 1)).whole);
+}
+
+TEST_F(TextFileTest, AVeryLongFirstLineDoesNotHideTheLineEnds) {
+    const std::string line(2 * kDetectionSampleSize, 'a');
+    for (const auto& [lineEnd, ending] : kLineEnds) {
+        const LoadedFile file = Load(line + ending + "b" + ending);
+        EXPECT_EQ(file.format.lineEnd, lineEnd);
+        EXPECT_TRUE(file.whole && file.bytes == line + "\r\nb\r\n");
+    }
+}
+
+TEST_F(TextFileTest, AFileWhoseLineEndsASaveWouldChangeIsNotWhole) {
+    const std::string lines = Repeat("abc\n", kDetectionSampleSize);
+    EXPECT_FALSE(Load(lines + "a\r\n").whole);
+    EXPECT_FALSE(Load(lines + "tr -d '\r'\n").whole);
+
+    const LoadedFile unconverted = Load("a\r\n" + lines);
+    EXPECT_TRUE(unconverted.whole && Saved(unconverted) == "a\r\n" + lines);
 }
 
 TEST_F(TextFileTest, TellsWhatItCouldNotRead) {

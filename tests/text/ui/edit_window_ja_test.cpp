@@ -130,4 +130,13 @@ TEST_F(EditWindowTest, ACompositionShowsAtTheCaretUntilItIsCommitted) {
     EXPECT_EQ(Window().Caret(), (Cell{3, 0}));
 }
 
+TEST_F(EditWindowTest, CutAndPasteKeepUtf8ThatEndsLikeALeadByte) {
+    Open("a.txt", "あ\n");
+    Press(Qt::Key_End, Qt::ShiftModifier);
+    SendCommand(Cmd::Cut);
+    SendCommand(Cmd::Paste);
+    SendCommand(Cmd::FileSave);
+    EXPECT_EQ(Home().Read("a.txt"), "あ\n");
+}
+
 }  // namespace

@@ -216,4 +216,14 @@ TEST_F(EditWindowTest, ANewWrapColumnKeepsTheTextAtTheTopAndUnderTheCaret) {
     EXPECT_FALSE(document.IsModified());
 }
 
+TEST_F(EditWindowTest, TheViewRestsWhereAShortenedTextLeftIt) {
+    Open("a.txt", Repeat("a\n", 300));
+    Press(Qt::Key_End, Qt::ControlModifier);
+    for (int i = 0; i < 10; ++i) Press(Qt::Key_Backspace);
+    const int top = Window().TopRow();
+    Window().SetCaret({0, top + 1});
+    Type("\n");
+    EXPECT_EQ(Window().TopRow(), top);
+}
+
 }  // namespace
