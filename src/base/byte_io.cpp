@@ -6,11 +6,6 @@ void ByteReader::Require(bool condition) {
     position_ = bytes_.size();
 }
 
-void ByteReader::Seek(std::size_t position) {
-    Require(position <= bytes_.size());
-    if (ok_) position_ = position;
-}
-
 std::string_view ByteReader::Bytes(std::size_t count) {
     Require(count <= Remaining());
     if (!ok_) return {};

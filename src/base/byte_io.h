@@ -23,7 +23,6 @@ public:
 
     // Fails the reader unless `condition` holds; for the range checks of a parser.
     void Require(bool condition);
-    void Seek(std::size_t position);
     void Skip(std::size_t count) { Bytes(count); }
 
     std::uint8_t U8() { return static_cast<std::uint8_t>(Unsigned(1)); }

@@ -16,10 +16,6 @@ std::string FileStem(std::string_view path) {
     return fs::path(path).stem();
 }
 
-std::string FileExtension(std::string_view path) {
-    return fs::path(path).extension();
-}
-
 std::string DirectoryOf(std::string_view path) {
     return fs::path(path).parent_path();
 }

@@ -15,8 +15,6 @@ inline bool IsAbsolutePath(std::string_view path) {
 std::string GetFileNameWithExt(std::string_view path);
 // "a" for "/dir/a.txt".
 std::string FileStem(std::string_view path);
-// ".txt" for "/dir/a.txt"; empty without one.
-std::string FileExtension(std::string_view path);
 // "/dir" for "/dir/a.txt", "/" for "/a.txt", empty for "a.txt".
 std::string DirectoryOf(std::string_view path);
 std::string JoinPath(std::string_view directory, std::string_view name);

@@ -42,10 +42,6 @@ int DeviceToPoints(int pixelsPerInch, int value, Zoom zoom) {
     return ZoomOut(Scale(value, kPointsPerInch, pixelsPerInch), zoom);
 }
 
-int DeviceToHundredthInch(int pixelsPerInch, int pixels, Zoom zoom) {
-    return Scale(ZoomOut(pixels, zoom), 100, pixelsPerInch);
-}
-
 int HundredthInchToTenthMm(int value) {
     return Scale(value, kTenthMmPerInch, 100);
 }

@@ -12,7 +12,6 @@ int TenthMmToDevice(int pixelsPerInch, int value, Zoom zoom = {});
 int DeviceToTenthMm(int pixelsPerInch, int value, Zoom zoom = {});
 int PointsToDevice(int pixelsPerInch, int value, Zoom zoom = {});
 int DeviceToPoints(int pixelsPerInch, int value, Zoom zoom = {});
-int DeviceToHundredthInch(int pixelsPerInch, int pixels, Zoom zoom = {});
 int HundredthInchToTenthMm(int value);
 
 // Like `DeviceToTenthMm`, but corrected so that converting back gives `pixels` again if it can.

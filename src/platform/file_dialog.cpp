@@ -1,8 +1,13 @@
 #include "platform/file_dialog.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTreeView>
 
 #include "base/files.h"
 #include "base/paths.h"
@@ -32,6 +37,19 @@ FileDialog::FileDialog(const QString& title, const QString& filter) : QFileDialo
     setWindowTitle(title);
     setNameFilters(NameFilters(filter));
     setDirectory(FromPath(CurrentDirectory()));
+
+    // Qt's own sizes clip the places at the left and the dates at the right.
+    const int unit = fontMetrics().averageCharWidth();
+    resize(110 * unit, 68 * unit);
+    findChild<QSplitter*>()->setSizes({22 * unit, 86 * unit});
+    findChild<QTreeView*>("treeView")->setColumnWidth(0, 36 * unit);
+
+    // Qt disables Open for a typed name that the filter hides; `accept` checks the name anyway.
+    connect(findChild<QLineEdit*>("fileNameEdit"), &QLineEdit::textChanged, this,
+            [this](const QString& name) {
+                QPushButton* open = findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+                if (open != nullptr && !name.isEmpty()) open->setEnabled(true);
+            });
 }
 
 QComboBox& FileDialog::FilterBox() const {

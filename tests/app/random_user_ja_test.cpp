@@ -131,9 +131,9 @@ protected:
             edit->selectAll();
             edit->insert(AnyOf(kTexts).remove('/'));
         } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-            combo->setCurrentIndex(Below(combo->count() + 1));
+            if (combo->count() > 0) combo->setCurrentIndex(Below(combo->count()));
         } else if (auto* list = qobject_cast<QListWidget*>(control)) {
-            list->setCurrentRow(Below(list->count() + 1));
+            if (list->count() > 0) list->setCurrentRow(Below(list->count()));
         } else if (auto* tabs = qobject_cast<QTabBar*>(control)) {
             tabs->setCurrentIndex(Below(tabs->count()));
         } else if (auto* button = qobject_cast<QPushButton*>(control);

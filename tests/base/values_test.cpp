@@ -17,7 +17,6 @@ TEST(ByteReader, AReadPastTheEndFailsForGood) {
     EXPECT_EQ(reader.CString(2), "ab");
     EXPECT_TRUE(reader.Ok());
     EXPECT_EQ(reader.CString(), "");
-    reader.Seek(0);
     EXPECT_EQ(reader.U8(), 0);
     EXPECT_FALSE(reader.Ok());
 }

@@ -10,11 +10,6 @@ using testing::HasSubstr;
 
 class Journey : public DesktopTest {
 protected:
-    void Answer(const QString& dialog, const QString& text) {
-        WaitForWindow(dialog);
-        Type(text + '\n');
-    }
-
     void Quit() {
         Keys("alt+f x");
         ExpectCleanExit();
@@ -46,13 +41,15 @@ TEST_F(Journey, SearchFilesJumpToTheHitAndPlayACleanUp) {
     WaitForWindow("Find In Files");
     Type("needle");
     Keys("alt+f");
-    Type("*.txt\n");
+    Type("*.txt");
+    Keys("Return");
     WaitUntil("the summary", [&] {
         return Run("sh", {"-c", "xdotool getwindowfocus getwindowname || true"}) == "Qiv Varno\n";
     });
     Keys("Return");
     WaitForWindow("[Untitled2]");
-    Keys("ctrl+Home ctrl+F5");
+    Keys("ctrl+Home");
+    Run("xdotool", {"mousemove", "100", "97", "click", "--repeat", "2", "--delay", "60", "1"});
     WaitForWindow("[a.txt]");
 
     Keys("alt+p s Delete Delete Down alt+p s alt+p p alt+p p ctrl+s");
@@ -63,7 +60,9 @@ TEST_F(Journey, PatchABinary) {
     Home().Write("data.bin", std::string("\xFF\xFF\xFF\xFF\0\1", 6));
     Launch(Program::English);
     Keys("ctrl+o");
-    Answer("Open", "data.bin");
+    WaitForWindow("Open");
+    Type("data.bin");
+    Keys("alt+o");
     WaitForWindow("[data.bin]");
     Keys("Insert 4 1 ctrl+s");
     WaitForFile("data.bin", std::string("A\xFF\xFF\xFF\0\1", 6));

@@ -47,7 +47,7 @@ FileSearchCounts FileSearch::Run() {
         SearchFile(path);
         return GoesOn();
     };
-    WalkFiles(SplitFileSpecs(request_.pattern), request_.subdirectories,
+    WalkFiles(SplitFilePatterns(request_.pattern), request_.subdirectories,
               {onFile, [this] { return GoesOn(); }});
     return counts_;
 }

@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kMaxFileSpecs = 10;
+constexpr std::size_t kMaxFilePatterns = 10;
 
 // A folder that cannot be read is empty.
 struct Listing {
@@ -48,7 +48,7 @@ void CollectSubdirectories(const std::string& directory, const Listing& listing,
 }
 
 // Serves every specification that names `top`.
-bool VisitSubdirectories(const std::string& top, const std::vector<FileSpec>& specs,
+bool VisitSubdirectories(const std::string& top, const std::vector<FilePattern>& patterns,
                          const FileVisitor& visitor) {
     std::string list;
     list.reserve(static_cast<std::size_t>(g_subDirBufSizeKB) * 1024);
@@ -57,8 +57,8 @@ bool VisitSubdirectories(const std::string& top, const std::vector<FileSpec>& sp
         if (!visitor.onSubdirectory()) return false;
         const std::string directory = &list[next];
         const Listing listing(directory);
-        for (const FileSpec& spec : specs) {
-            if (spec.directory == top && !VisitFiles(directory, listing, spec.wildcard, visitor)) {
+        for (const FilePattern& each : patterns) {
+            if (each.directory == top && !VisitFiles(directory, listing, each.wildcard, visitor)) {
                 return false;
             }
         }
@@ -89,25 +89,25 @@ std::optional<std::string> ResolveFindPattern(std::string_view pattern,
     return resolved;
 }
 
-std::vector<FileSpec> SplitFileSpecs(std::string_view pattern) {
-    std::vector<FileSpec> specs;
-    for (std::string& path : SplitSearchWords(pattern, kMaxFileSpecs)) {
-        if (!specs.empty() && !IsAbsolutePath(path)) path.insert(0, specs.front().directory);
+std::vector<FilePattern> SplitFilePatterns(std::string_view pattern) {
+    std::vector<FilePattern> patterns;
+    for (std::string& path : SplitSearchWords(pattern, kMaxFilePatterns)) {
+        if (!patterns.empty() && !IsAbsolutePath(path)) path.insert(0, patterns.front().directory);
         const std::size_t nameStart = path.rfind('/') + 1;
-        specs.push_back({path.substr(0, nameStart), path.substr(nameStart)});
+        patterns.push_back({path.substr(0, nameStart), path.substr(nameStart)});
     }
-    return specs;
+    return patterns;
 }
 
-void WalkFiles(const std::vector<FileSpec>& specs, bool subdirectories,
+void WalkFiles(const std::vector<FilePattern>& patterns, bool subdirectories,
                const FileVisitor& visitor) {
-    for (const FileSpec& spec : specs) {
-        if (!VisitFiles(spec.directory, Listing(spec.directory), spec.wildcard, visitor)) return;
+    for (const FilePattern& each : patterns) {
+        if (!VisitFiles(each.directory, Listing(each.directory), each.wildcard, visitor)) return;
     }
     if (!subdirectories) return;
-    for (auto spec = specs.begin(); spec != specs.end(); ++spec) {
+    for (auto each = patterns.begin(); each != patterns.end(); ++each) {
         const bool isFirst =
-            std::ranges::find(specs, spec->directory, &FileSpec::directory) == spec;
-        if (isFirst && !VisitSubdirectories(spec->directory, specs, visitor)) return;
+            std::ranges::find(patterns, each->directory, &FilePattern::directory) == each;
+        if (isFirst && !VisitSubdirectories(each->directory, patterns, visitor)) return;
     }
 }

@@ -8,18 +8,18 @@
 #include <string_view>
 #include <vector>
 
-struct FileSpec {
+struct FilePattern {
     std::string directory;  // with its final "/"
     std::string wildcard;
 
-    bool operator==(const FileSpec&) const = default;
+    bool operator==(const FilePattern&) const = default;
 };
 
 bool IsAbsolutePattern(std::string_view pattern);
 // The pattern as seen from `directory`. Nothing when that is longer than a path may be.
 std::optional<std::string> ResolveFindPattern(std::string_view pattern, std::string_view directory);
 // A later specification that is not absolute starts from the directory of the first.
-std::vector<FileSpec> SplitFileSpecs(std::string_view pattern);
+std::vector<FilePattern> SplitFilePatterns(std::string_view pattern);
 
 // Both return false to end the walk.
 struct FileVisitor {
@@ -29,4 +29,5 @@ struct FileVisitor {
 
 // Visits the regular files of each specification, by name. With `subdirectories`, those below them
 // follow, breadth first; links to folders are not followed.
-void WalkFiles(const std::vector<FileSpec>& specs, bool subdirectories, const FileVisitor& visitor);
+void WalkFiles(const std::vector<FilePattern>& patterns, bool subdirectories,
+               const FileVisitor& visitor);

@@ -1,6 +1,7 @@
 #include "text/ui/search_dialog.h"
 
 #include "base/command_ids.h"
+#include "platform/messages.h"
 #include "platform/qt_text.h"
 #include "res/strings_search.h"
 #include "text/model/find_context.h"
@@ -71,6 +72,8 @@ void CSearchDialog::done(int result) {
 
 void CSearchDialog::Request(SearchAction action) {
     StoreFields();
+    // Read as an empty one, a replacement that is too long would delete the hits.
+    if (action != SearchAction::FindNext && fields_.replace.size() > kMaxFindLength) return Beep();
     SearchRequest request = fields_;
     request.action = action;
     request.direction = StoredDirection(direction_);

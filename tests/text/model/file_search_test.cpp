@@ -141,11 +141,11 @@ TEST_F(FindInFiles, ReadsFilesInTheChosenCode) {
     EXPECT_THAT(Search(Sjis("字")), ElementsAre());
 }
 
-TEST(FileSpecs, StartFromTheChosenFolderWhateverItsName) {
+TEST(FilePatterns, StartFromTheChosenFolderWhateverItsName) {
     for (const std::string folder : {"/", "/src/", "/my files/", "/a \"b\"/", "/a\"b/"}) {
-        EXPECT_THAT(SplitFileSpecs(*ResolveFindPattern("\"x y.c\" sub/*.h /abs/*", folder)),
-                    ElementsAre(FileSpec{folder, "x y.c"}, FileSpec{folder + "sub/", "*.h"},
-                                FileSpec{"/abs/", "*"}));
+        EXPECT_THAT(SplitFilePatterns(*ResolveFindPattern("\"x y.c\" sub/*.h /abs/*", folder)),
+                    ElementsAre(FilePattern{folder, "x y.c"}, FilePattern{folder + "sub/", "*.h"},
+                                FilePattern{"/abs/", "*"}));
     }
     EXPECT_EQ(ResolveFindPattern("/a/*.c", "/src"), "/a/*.c");
     EXPECT_EQ(ResolveFindPattern(Repeat("x", 255), "/src"), "/src/" + Repeat("x", 255));
