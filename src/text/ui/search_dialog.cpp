@@ -73,7 +73,8 @@ void CSearchDialog::done(int result) {
 void CSearchDialog::Request(SearchAction action) {
     StoreFields();
     // Read as an empty one, a replacement that is too long would delete the hits.
-    if (action != SearchAction::FindNext && fields_.replace.size() > kMaxFindLength) return Beep();
+    const bool replaces = action == SearchAction::Replace || action == SearchAction::ReplaceAll;
+    if (replaces && fields_.replace.size() > kMaxFindLength) return Beep();
     SearchRequest request = fields_;
     request.action = action;
     request.direction = StoredDirection(direction_);

@@ -82,6 +82,13 @@ TEST_F(FindReplace, ThereIsOneDialogAndItGoesWithItsWindow) {
     EXPECT_EQ(OpenDialog(), nullptr);
 }
 
+TEST_F(FindReplace, AReplacementThatIsTooLongDeletesNothing) {
+    Open("a.txt", "a a");
+    Click(Ask(Cmd::Replace, "a", QString(81, 'b')), "Replace All");
+    EXPECT_EQ(Beeps(), 1);
+    EXPECT_EQ(Text(), "a a");
+}
+
 TEST_F(FindReplace, ReplaceTakesTheSelectedHitAndFindsTheNext) {
     Open("a.txt", "a1 a22 a3");
     CSearchDialog& dialog = Ask(Cmd::Replace, "a[0-9]+", "b");
