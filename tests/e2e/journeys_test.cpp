@@ -43,8 +43,11 @@ TEST_F(Journey, SearchFilesJumpToTheHitAndPlayACleanUp) {
     Keys("alt+f");
     Type("*.txt");
     Keys("Return");
+    // The summary has the title of the progress dialog, but is modal.
+    Run("xdotool", {"search", "--sync", "--name", "Untitled2"});
     WaitUntil("the summary", [&] {
-        return Run("sh", {"-c", "xdotool getwindowfocus getwindowname || true"}) == "Qiv Varno\n";
+        return Run("sh", {"-c", "xprop -id $(xdotool getwindowfocus) || true"})
+                   .find("_NET_WM_STATE_MODAL") != std::string::npos;
     });
     Keys("Return");
     WaitForWindow("[Untitled2]");
@@ -52,7 +55,7 @@ TEST_F(Journey, SearchFilesJumpToTheHitAndPlayACleanUp) {
     Run("xdotool", {"mousemove", "100", "97", "click", "--repeat", "2", "--delay", "60", "1"});
     WaitForWindow("[a.txt]");
 
-    Keys("alt+p s Delete Delete Down alt+p s alt+p p alt+p p ctrl+s");
+    Keys("alt+p Return Delete Delete Down alt+p Return alt+p p alt+p p ctrl+s");
     WaitForFile("a.txt", "keep\nneedle\ntwo\nthree\n");
 }
 

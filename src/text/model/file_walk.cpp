@@ -47,7 +47,7 @@ void CollectSubdirectories(const std::string& directory, const Listing& listing,
     for (const std::string& name : listing.folders) list += directory + name + '/' + '\0';
 }
 
-// Serves every specification that names `top`.
+// Serves every pattern that names `top`.
 bool VisitSubdirectories(const std::string& top, const std::vector<FilePattern>& patterns,
                          const FileVisitor& visitor) {
     std::string list;
