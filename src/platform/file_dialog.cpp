@@ -16,6 +16,9 @@
 
 namespace {
 
+constexpr int kNameColumn = 0;
+constexpr int kDateColumn = 3;
+
 // Qt wants "name (patterns)", and hides that last bracket when told to.
 QStringList NameFilters(const QString& filter) {
     const QStringList parts = filter.split('|');
@@ -40,20 +43,28 @@ FileDialog::FileDialog(const QString& title, const QString& filter) : QFileDialo
 
     // Qt's own sizes clip the places at the left and the dates at the right.
     const int unit = fontMetrics().averageCharWidth();
-    resize(110 * unit, 68 * unit);
-    findChild<QSplitter*>()->setSizes({22 * unit, 86 * unit});
-    findChild<QTreeView*>("treeView")->setColumnWidth(0, 36 * unit);
+    resize(120 * unit, 68 * unit);
+    findChild<QSplitter*>()->setSizes({22 * unit, 96 * unit});
+    FileList().setColumnWidth(kNameColumn, 34 * unit);
+    FileList().setColumnWidth(kDateColumn, 26 * unit);
 
     // Qt disables Open for a typed name that the filter hides; `accept` checks the name anyway.
-    connect(findChild<QLineEdit*>("fileNameEdit"), &QLineEdit::textChanged, this,
-            [this](const QString& name) {
-                QPushButton* open = findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
-                if (open != nullptr && !name.isEmpty()) open->setEnabled(true);
-            });
+    connect(&NameField(), &QLineEdit::textChanged, this, [this](const QString& name) {
+        QPushButton* open = findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+        if (open != nullptr && !name.isEmpty()) open->setEnabled(true);
+    });
 }
 
 QComboBox& FileDialog::FilterBox() const {
     return *findChild<QComboBox*>("fileTypeCombo");
+}
+
+QLineEdit& FileDialog::NameField() const {
+    return *findChild<QLineEdit*>("fileNameEdit");
+}
+
+QTreeView& FileDialog::FileList() const {
+    return *findChild<QTreeView*>("treeView");
 }
 
 int FileDialog::FilterIndex() const {
@@ -96,6 +107,8 @@ std::vector<std::string> FileDialog::Run() {
 }
 
 void FileDialog::accept() {
+    // Qt prefers the list's selection, which lacks the typed names that the filter hides.
+    if (NameField().isModified()) FileList().clearSelection();
     setDefaultSuffix({});
     const QStringList typed = selectedFiles();
     if (typed.size() == 1 && !FileExists(ToPath(typed.first()))) setDefaultSuffix(extension_);

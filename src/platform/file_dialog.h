@@ -7,6 +7,8 @@
 #include <vector>
 
 class QComboBox;
+class QLineEdit;
+class QTreeView;
 
 class FileDialog : public QFileDialog {
     Q_OBJECT
@@ -33,6 +35,8 @@ public:
 
 private:
     QComboBox& FilterBox() const;
+    QLineEdit& NameField() const;
+    QTreeView& FileList() const;
 
     QString extension_;
     QWidget* lastField_ = nullptr;

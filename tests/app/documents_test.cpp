@@ -67,6 +67,17 @@ TEST_F(Opening, TheDialogTakesTenFilesAndItsChoices) {
     EXPECT_EQ(MainFrame().StatusBar().PaneText(Pane::ReadOnly), "READ");
 }
 
+TEST_F(Opening, TypedNamesOpenAlsoWhenTheFilterHidesThem) {
+    Home().Write("shown.txt", "text");
+    Home().Write("hidden.c", "text");
+    ExpectDialog([](QDialog&) {
+        Type(R"("hidden.c" "shown.txt")");
+        Press(Qt::Key_Return);
+    });
+    ChooseFromMenu(Cmd::FileOpen);
+    EXPECT_THAT(Titles(), ElementsAre("Untitled1", "hidden.c", "shown.txt"));
+}
+
 TEST_F(Opening, AnyNameOfAnOpenFileActivatesIt) {
     const Document& first = Open("a b.txt", "text");
     std::filesystem::create_symlink("a b.txt", Home().Path("link"));

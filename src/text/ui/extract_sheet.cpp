@@ -53,7 +53,7 @@ struct StepList {
 
 class StepPage : public PropertyPage {
 public:
-    StepPage(const Phrase& title, int helpId, ExtractMode& mode, std::vector<StepList> lists,
+    StepPage(const Phrase& title, int helpId, ExtractMode& mode, const std::vector<StepList>& lists,
              ConditionEditor::LineCount lineCount, std::function<void()> onChange)
         : PropertyPage(Tr(title), helpId), mode_(static_cast<int>(mode)) {
         Form form = Fields();
