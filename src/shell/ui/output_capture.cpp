@@ -41,9 +41,8 @@ void ReadPipeToDocument(QProcess& process, TextDocument& document) {
 void LetGo(std::unique_ptr<QProcess> process) {
     if (process->state() == QProcess::NotRunning) return;
     process->closeReadChannel(QProcess::StandardOutput);
-    process->setParent(qApp);
     QObject::connect(process.get(), &QProcess::finished, process.get(), &QObject::deleteLater);
-    process.release();
+    process.release()->setParent(qApp);
 }
 
 }  // namespace
