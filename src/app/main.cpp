@@ -24,11 +24,25 @@ void ExitWithoutDisplay(QtMsgType type, const QMessageLogContext& /*context*/,
     std::_Exit(EXIT_FAILURE);
 }
 
-// A command that runs out of memory is given up; the program and its documents stay.
 class Application : public QApplication {
 public:
     using QApplication::QApplication;
 
+    void OnLogout(QSessionManager& logout) {
+        logoutAgreed_ = false;
+        if (!logout.allowsInteraction()) return;
+        logoutAgreed_ = MainFrame().SaveAllModified();
+        if (!logoutAgreed_) logout.cancel();
+    }
+
+    // Qt would now close the main window, which would ask about the documents once more.
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::Quit || !logoutAgreed_) return QApplication::event(event);
+        exit();
+        return true;
+    }
+
+    // A command that runs out of memory is given up; the program and its documents stay.
     bool notify(QObject* receiver, QEvent* event) override {
         try {
             return QApplication::notify(receiver, event);
@@ -38,6 +52,9 @@ public:
             return true;
         }
     }
+
+private:
+    bool logoutAgreed_ = false;
 };
 
 }  // namespace
@@ -45,7 +62,7 @@ public:
 int main(int argc, char** argv) {
     int qtArgumentCount = 1;  // the command line is the editor's alone
     qInstallMessageHandler(ExitWithoutDisplay);
-    const Application qt(qtArgumentCount, argv);
+    Application qt(qtArgumentCount, argv);
     qInstallMessageHandler(nullptr);
     SetUpQt();
 
@@ -64,11 +81,7 @@ int main(int argc, char** argv) {
     app.InitInstance(ToPath(QApplication::applicationFilePath()), arguments);
     for (const std::string& path : moreFiles) app.OpenDocumentFile(path);
     QObject::connect(&MainFrame(), &CMainFrame::Closed, [] { QApplication::exit(); });
-    QObject::connect(&qt, &QApplication::commitDataRequest, &MainFrame(),
-                     [](QSessionManager& logout) {
-                         if (logout.allowsInteraction() && !MainFrame().SaveAllModified())
-                             logout.cancel();
-                     });
+    QObject::connect(&qt, &QApplication::commitDataRequest, &qt, &Application::OnLogout);
     const int status = QApplication::exec();
     app.ExitInstance();
     return status;
