@@ -44,7 +44,9 @@ TEST_F(Journey, SearchFilesJumpToTheHitAndPlayACleanUp) {
     Type("*.txt");
     Keys("Return");
     // The summary has the title of the progress dialog, but is modal.
-    Run("xdotool", {"search", "--sync", "--name", "Untitled2"});
+    WaitUntil("the results", [&] {
+        return !Run("sh", {"-c", "xdotool search --name Untitled2 || true"}).empty();
+    });
     WaitUntil("the summary", [&] {
         return Run("sh", {"-c", "xprop -id $(xdotool getwindowfocus) || true"})
                    .find("_NET_WM_STATE_MODAL") != std::string::npos;
