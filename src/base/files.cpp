@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <utility>
@@ -215,6 +216,21 @@ std::optional<FileError> ReplaceFile(const std::string& path, Pieces pieces, New
 
 bool FileExists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
+}
+
+bool ProgramExists(const std::string& command) {
+    if (FileExists(command)) return true;
+    const char* search = std::getenv("PATH");
+    if (command.empty() || command.find('/') != std::string::npos || search == nullptr)
+        return false;
+    for (std::string_view folders = search; !folders.empty();) {
+        const std::size_t end = std::min(folders.find(':'), folders.size());
+        const std::string folder(folders.substr(0, end));
+        const std::string candidate = (folder.empty() ? std::string(".") : folder) + '/' + command;
+        if (!IsDirectory(candidate) && access(candidate.c_str(), X_OK) == 0) return true;
+        folders.remove_prefix(std::min(end + 1, folders.size()));
+    }
+    return false;
 }
 
 bool IsDirectory(const std::string& path) {

@@ -58,6 +58,8 @@ enum class NewFileAccess { Default, OwnerOnly };
 }
 
 bool FileExists(const std::string& path);
+// A name without "/" is also looked for along PATH, as starting the program would.
+bool ProgramExists(const std::string& command);
 bool IsDirectory(const std::string& path);
 bool CanReadAndWrite(const std::string& path);
 bool RemoveFile(const std::string& path);

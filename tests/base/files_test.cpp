@@ -99,4 +99,28 @@ TEST(ReadFile, TellsWhatWentWrongAndNeverWaitsOnAPipe) {
     EXPECT_FALSE(cut.whole);
 }
 
+TEST(ProgramExists, FollowsPathOnlyForABareName) {
+    const TempDir dir;
+    chmod(dir.Write("bin/tool", "#!/bin/sh\n").c_str(), 0755);
+    dir.Write("bin/plain", "not a program");
+    fs::create_directories(dir.Path("bin/folder"));
+    dir.Write("here", "");
+    const std::string oldPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    setenv("PATH", ("/nonexistent::" + dir.Path("bin")).c_str(), 1);
+    const std::string oldDirectory = fs::current_path();
+    fs::current_path(dir.Path());
+
+    const struct {
+        std::string command;
+        bool exists;
+    } cases[] = {{"tool", true},     {"plain", false},  {"folder", false},
+                 {"missing", false}, {"here", true},    {"./here", true},
+                 {"bin/tool", true}, {"./tool", false}, {"", false}};
+    for (const auto& [command, exists] : cases)
+        EXPECT_EQ(ProgramExists(command), exists) << command;
+
+    fs::current_path(oldDirectory);
+    setenv("PATH", oldPath.c_str(), 1);
+}
+
 }  // namespace

@@ -121,7 +121,7 @@ bool CUserToolPage::SaveProgram(UserToolEntry& tool) {
     for (std::size_t i = 0; i < texts_.size(); ++i) entered.*kTexts[i].value = texts_[i]->Value();
     for (std::size_t i = 0; i < flags_.size(); ++i)
         entered.*kFlags[i].value = flags_[i]->isChecked();
-    if (entered.internalCommand == 0 && !FileExists(entered.command)) {
+    if (entered.internalCommand == 0 && !ProgramExists(entered.command)) {
         Beep();
         ShowMessage(Str::FileDoesNotExist);
         return RefuseField(Command());

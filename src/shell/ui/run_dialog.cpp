@@ -70,7 +70,7 @@ void CRunDialog::ShowDetails(const RunHistoryEntry& entry) {
 
 bool CRunDialog::CheckCommand() {
     const std::string command = ToPath(command_->currentText());
-    if (!command.empty() && (internalCommand_->isChecked() || FileExists(command))) return true;
+    if (!command.empty() && (internalCommand_->isChecked() || ProgramExists(command))) return true;
     Beep();
     if (!command.empty()) ShowMessage(Str::FileDoesNotExist);
     return RefuseField(command_);
