@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kNameColumn = 0;
+constexpr int kTypeColumn = 2;
 constexpr int kDateColumn = 3;
 
 // Qt wants "name (patterns)", and hides that last bracket when told to.
@@ -41,11 +42,12 @@ FileDialog::FileDialog(const QString& title, const QString& filter) : QFileDialo
     setNameFilters(NameFilters(filter));
     setDirectory(FromPath(CurrentDirectory()));
 
-    // Qt's own sizes clip the places at the left and the dates at the right.
+    // Qt's own sizes clip the places at the left, the types and the dates at the right.
     const int unit = fontMetrics().averageCharWidth();
     resize(120 * unit, 68 * unit);
     findChild<QSplitter*>()->setSizes({22 * unit, 96 * unit});
-    FileList().setColumnWidth(kNameColumn, 34 * unit);
+    FileList().setColumnWidth(kNameColumn, 30 * unit);
+    FileList().setColumnWidth(kTypeColumn, 26 * unit);
     FileList().setColumnWidth(kDateColumn, 26 * unit);
 
     // Qt disables Open for a typed name that the filter hides; `accept` checks the name anyway.

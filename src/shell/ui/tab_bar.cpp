@@ -5,6 +5,7 @@
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
+#include "platform/command_widgets.h"
 #include "platform/fonts.h"
 #include "platform/qt_text.h"
 #include "platform/workspace.h"
@@ -23,12 +24,10 @@ std::vector<std::shared_ptr<Document>> TabDocuments() {
     return documents;
 }
 
-// The mark of a modified document, in the colour that "TabBarImageNo" chooses.
+// The mark of a modified document, of the set that "TabBarImageNo" chooses.
 QIcon ModifiedImage() {
-    constexpr std::array kColors = {kRed, kBlue, kDarkGreen};
-    QPixmap image(kImageSide, kImageSide);
-    image.fill(ToQColor(kColors.at(g_tabBarImageNo)));
-    return image;
+    constexpr std::array kImages = {"tab_modified_0", "tab_modified_1", "tab_modified_2"};
+    return NamedIcon(kImages.at(static_cast<std::size_t>(g_tabBarImageNo)));
 }
 
 }  // namespace
