@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "shell/model/cabinet.h"
+#include "shell/model/file_kind.h"
 #include "shell/model/key_assign_table.h"
 #include "shell/model/profile.h"
 #include "shell/model/settings.h"
@@ -25,6 +26,10 @@ TEST(JapaneseShellTest, TheCabinetStartsInShiftJis) {
 TEST(JapaneseShellTest, ListedNamesLoseTheirMnemonicsAndFillThirtyColumns) {
     EXPECT_THAT(g_keyAssignTable.FormatListing({}),
                 testing::HasSubstr(Sjis("\n開く" + Repeat(" ", 26) + "Ctrl+O  \r\n")));
+}
+
+TEST(JapaneseShellTest, CtrlAndShiftOpenAListedFileInTheVisualEditor) {
+    EXPECT_EQ(KindByName("notes.txt", true, true), FileKind::HtmlVisual);
 }
 
 }  // namespace
