@@ -15,7 +15,7 @@
 namespace {
 
 constexpr std::size_t kMaxTabs = 100;
-constexpr int kImageSide = 6;
+constexpr int kImageSide = 10;  // large enough for the pictures to be told apart
 constexpr int kHeightAroundText = 8;
 
 std::vector<std::shared_ptr<Document>> TabDocuments() {
