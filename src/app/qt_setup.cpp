@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <clocale>
 
@@ -20,6 +21,8 @@ void SetUpQt() {
     QApplication::setQuitOnLastWindowClosed(false);
     if (g_englishMode) return;
 
+    // Qt's own texts that are no translations, such as the kinds of files, follow the locale.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     auto* translator = new QTranslator(qApp);
     if (translator->load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
