@@ -188,12 +188,38 @@ void CommandMenu::FillRange(CommandRange range, const QStringList& labels) {
 
 void CommandMenu::keyPressEvent(QKeyEvent* event) {
     const auto* command = qobject_cast<CommandAction*>(activeAction());
-    if (event->key() != Qt::Key_F1 || command == nullptr) {
-        QMenu::keyPressEvent(event);
+    if (event->key() == Qt::Key_F1 && command != nullptr) {
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        ShowHelp(HelpContext(command->Id()));
         return;
     }
-    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    ShowHelp(HelpContext(command->Id()));
+    if (!PressMnemonic(*event)) QMenu::keyPressEvent(event);
+}
+
+// Of the items whose mnemonic is the key, only the enabled ones count: one is chosen at once,
+// several take turns. Left to the menu, a disabled item that comes first would hold the key.
+bool CommandMenu::PressMnemonic(const QKeyEvent& event) {
+    if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != 0 ||
+        event.text().size() != 1 || !event.text()[0].isLetterOrNumber()) {
+        return false;
+    }
+    const QKeySequence key = QKeySequence::mnemonic(QString('&') + event.text());
+    QList<QAction*> matches;
+    for (QAction* action : actions()) {
+        if (action->isVisible() && action->isEnabled() && !action->isSeparator() &&
+            QKeySequence::mnemonic(action->text()) == key) {
+            matches.append(action);
+        }
+    }
+    if (matches.isEmpty()) return false;
+
+    const auto current = matches.indexOf(activeAction());
+    setActiveAction(matches[(current + 1) % matches.size()]);
+    if (matches.size() == 1) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QMenu::keyPressEvent(&enter);
+    }
+    return true;
 }
 
 CommandToolBar::CommandToolBar(const QString& title, QWidget* parent) : QToolBar(title, parent) {

@@ -56,6 +56,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool PressMnemonic(const QKeyEvent& event);
 };
 
 // Refreshes its buttons whenever the program becomes idle.
