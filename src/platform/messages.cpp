@@ -1,6 +1,7 @@
 #include "platform/messages.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <cstdlib>
@@ -27,11 +28,25 @@ QMessageBox::StandardButtons StandardButtons(Buttons buttons) {
     return QMessageBox::Ok;
 }
 
+// A short text makes a narrow box, whose window manager would cut its caption short.
+void MakeRoomForCaption(QMessageBox& box, const QString& caption) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    // The window's icon and its three buttons share the title bar.
+    const int titleBarRoom = 6 * QFontMetrics(titleFont).height();
+    const int width = QFontMetrics(titleFont).horizontalAdvance(caption) + titleBarRoom;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 Answer ShowBox(QMessageBox::Icon icon, const QString& text, Buttons buttons,
                const QString& caption = Tr(Str::AppTitle)) {
     QMessageBox box(icon, caption, text, StandardButtons(buttons), DialogOwner());
     // The text may hold a file's name, which must not be read as markup.
     box.setTextFormat(Qt::PlainText);
+    MakeRoomForCaption(box, caption);
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     const int pressed = box.exec();
     QGuiApplication::restoreOverrideCursor();
