@@ -35,7 +35,7 @@ void MakeRoomForCaption(QMessageBox& box, const QString& caption) {
     QFont titleFont = box.font();
     titleFont.setBold(true);
     // The window's icon and its three buttons share the title bar.
-    const int titleBarRoom = 6 * QFontMetrics(titleFont).height();
+    const int titleBarRoom = 10 * QFontMetrics(titleFont).height();
     const int width = QFontMetrics(titleFont).horizontalAdvance(caption) + titleBarRoom;
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
