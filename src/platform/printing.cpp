@@ -1,6 +1,8 @@
 #include "platform/printing.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/files.h"
@@ -117,6 +120,30 @@ void Run(QPrinter& printer, PrintJob& job) {
     }
 }
 
+// The dialog leaves its "Pages from" choice enabled when there is no range of pages to choose.
+void HidePageRange(const QPrintDialog& dialog) {
+    const auto* range = dialog.findChild<QWidget*>("gbPrintRange");
+    if (range == nullptr) return;
+    for (const char* name :
+         {"printRange", "from", "label_3", "to", "pagesRadioButton", "pagesLineEdit"}) {
+        if (auto* field = range->findChild<QWidget*>(name)) field->hide();
+    }
+}
+
+// Texts of the dialog that Qt leaves in English.
+void TranslateDuplex(const QPrintDialog& dialog) {
+    constexpr std::pair<const char*, Phrase> kTexts[] = {
+        {"duplex", {"Double Sided Printing", "両面印刷"}},
+        {"noDuplex", {"Off", "しない"}},
+        {"duplexLong", {"Long side binding", "長辺綴じ"}},
+        {"duplexShort", {"Short side binding", "短辺綴じ"}},
+    };
+    for (const auto& [name, text] : kTexts) {
+        if (auto* group = dialog.findChild<QGroupBox*>(name)) group->setTitle(Tr(text));
+        if (auto* button = dialog.findChild<QAbstractButton*>(name)) button->setText(Tr(text));
+    }
+}
+
 }  // namespace
 
 void ShowPrintSetup() {
@@ -130,7 +157,12 @@ std::optional<PrintScope> ShowPrintDialog(const Document& document, PrintOffer o
     QPrintDialog dialog(&printer, DialogOwner());
     dialog.setOption(QAbstractPrintDialog::PrintSelection, offer.selection);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, offer.pageCount > 0);
-    if (offer.pageCount > 0) dialog.setMinMax(1, offer.pageCount);
+    if (offer.pageCount > 0) {
+        dialog.setMinMax(1, offer.pageCount);
+    } else {
+        HidePageRange(dialog);
+    }
+    TranslateDuplex(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return printer.printRange() == QPrinter::Selection ? PrintScope::Selection
                                                        : PrintScope::Document;

@@ -1,3 +1,5 @@
+#include <QGroupBox>
+
 #include "support/window/editor_test.h"
 #include "support/window/pdf.h"
 #include "text/model/print_layout.h"
@@ -14,7 +16,11 @@ TEST_F(JapanesePrinting, EveryCharacterStandsOnItsCells) {
     ChooseFromMenu(Cmd::PrintSetup);
     Open("memo.txt", Sjis("日本語のｶﾅ  A\r\n0123456789  B\r\n\t\t\tC"));
     g_printLayout.columnSpacing = 5;
-    ExpectDialog([](QDialog& dialog) { dialog.accept(); });
+    ExpectDialog([](QDialog& dialog) {
+        // Qt has no Japanese for the choice of two-sided printing.
+        EXPECT_EQ(dialog.findChild<QGroupBox*>("duplex")->title(), "両面印刷");
+        dialog.accept();
+    });
     ChooseFromMenu(Cmd::Print);
 
     const std::string pdf = Home().Path("memo.pdf");

@@ -1,6 +1,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QRegularExpression>
 
 #include "base/files.h"
@@ -56,7 +57,17 @@ TEST_F(Printing, ASelectionIsPrintedByWholeRows) {
     Open("notes.txt", NumberedLines(9));
     ActiveEditWindow()->SelectRange(16, 23);
     g_printLayout.header.enabled = 0;
-    Print();
+    ExpectDialog([](QDialog& dialog) {
+        // The whole text or the selection, and no range of pages.
+        const auto& range = *dialog.findChild<QWidget*>("gbPrintRange");
+        QStringList choices;
+        for (const QRadioButton* choice : range.findChildren<QRadioButton*>()) {
+            if (choice->isVisibleTo(&range) && choice->isEnabled()) choices << choice->text();
+        }
+        EXPECT_EQ(choices, QStringList({"Print all", "Selection"}));
+        dialog.accept();
+    });
+    ChooseFromMenu(Cmd::Print);
     EXPECT_EQ(PdfPages(Home().Path("notes.pdf")), QStringList{"00001 line3 00002 line4 - 1 -"});
 }
 
