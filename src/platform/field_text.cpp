@@ -11,16 +11,18 @@
 
 namespace {
 
-bool InCodePage(QChar character) {
-    return EncodeChar(character.unicode(), ActiveCodePage()).has_value();
+bool InCodePage(QChar character, FieldBytes bytes) {
+    return EncodeChar(character.unicode(), FieldCodePage(bytes)).has_value();
 }
 
 class TypingFilter : public QObject {
 public:
-    using QObject::QObject;
+    TypingFilter(QObject* field, FieldBytes bytes) : QObject(field), bytes_(bytes) {}
 
     bool eventFilter(QObject*, QEvent* event) override {
-        const auto lacking = [](QChar c) { return c.isPrint() ? !InCodePage(c) : c.isSurrogate(); };
+        const auto lacking = [this](QChar c) {
+            return c.isPrint() ? !InCodePage(c, bytes_) : c.isSurrogate();
+        };
         if (event->type() == QEvent::KeyPress &&
             std::ranges::any_of(static_cast<QKeyEvent*>(event)->text(), lacking)) {
             Beep();
@@ -36,6 +38,9 @@ public:
         }
         return false;
     }
+
+private:
+    FieldBytes bytes_;
 };
 
 class TextLimit : public QValidator {
@@ -48,9 +53,9 @@ public:
 
     State validate(QString& text, int& cursor) const override {
         if (!edit_->isModified()) return Acceptable;
-        if (bytes_ == FieldBytes::DocumentText) {
+        if (bytes_ != FieldBytes::Path) {
             for (QChar& character : text)
-                if (!InCodePage(character)) character = '?';
+                if (!InCodePage(character, bytes_)) character = '?';
         }
         // What was entered ends at the cursor. A text that was too long before may only shrink.
         const int limit = std::max(maxBytes_, size_);
@@ -80,23 +85,27 @@ private:
 
 }  // namespace
 
+CodePage FieldCodePage(FieldBytes bytes) {
+    return bytes == FieldBytes::ShiftJisText ? CodePage::ShiftJis932 : ActiveCodePage();
+}
+
 QString FieldText(const std::string& value, FieldBytes bytes) {
-    return bytes == FieldBytes::Path ? FromPath(value) : FromBytes(value);
+    return bytes == FieldBytes::Path ? FromPath(value) : FromBytes(value, FieldCodePage(bytes));
 }
 
 std::string FieldValue(const QString& text, FieldBytes bytes) {
-    return bytes == FieldBytes::Path ? ToPath(text) : ToBytes(text);
+    return bytes == FieldBytes::Path ? ToPath(text) : ToBytes(text, FieldCodePage(bytes));
 }
 
 void LimitText(QLineEdit* edit, int maxBytes, FieldBytes bytes) {
     edit->setValidator(new TextLimit(edit, maxBytes, bytes));
     // The edit of a combo box gets its keys through the box.
     QWidget* typedInto = edit->focusProxy() != nullptr ? edit->focusProxy() : edit;
-    if (bytes == FieldBytes::DocumentText) KeepTypingInCodePage(typedInto);
+    if (bytes != FieldBytes::Path) KeepTypingInCodePage(typedInto, bytes);
 }
 
-void KeepTypingInCodePage(QWidget* field) {
-    field->installEventFilter(new TypingFilter(field));
+void KeepTypingInCodePage(QWidget* field, FieldBytes bytes) {
+    field->installEventFilter(new TypingFilter(field, bytes));
 }
 
 ByteLineEdit::ByteLineEdit(int maxBytes, FieldBytes bytes) : maxBytes_(maxBytes), bytes_(bytes) {

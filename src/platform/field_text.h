@@ -3,10 +3,20 @@
 
 #include <QLineEdit>
 #include <string>
+
+#include "base/code_page.h"
+
 class QWidget;
 
 // How the bytes of a text field are read.
-enum class FieldBytes { DocumentText, Path };
+enum class FieldBytes {
+    DocumentText,  // in the code page of the display font
+    ShiftJisText,  // of a visual page, which is Shift JIS whatever the display font
+    Path,
+};
+
+// The code page of a text field; a path has none of its own.
+CodePage FieldCodePage(FieldBytes bytes);
 
 QString FieldText(const std::string& value, FieldBytes bytes);
 std::string FieldValue(const QString& text, FieldBytes bytes);
@@ -15,7 +25,7 @@ std::string FieldValue(const QString& text, FieldBytes bytes);
 // page lacks beeps, and a pasted one becomes "?". A text set by the program is left alone.
 void LimitText(QLineEdit* edit, int maxBytes, FieldBytes bytes = FieldBytes::DocumentText);
 // For a field of any kind: a typed character that the code page lacks beeps.
-void KeepTypingInCodePage(QWidget* field);
+void KeepTypingInCodePage(QWidget* field, FieldBytes bytes = FieldBytes::DocumentText);
 
 // A limited field that shows one value after another, as beside a list of entries.
 class ByteLineEdit : public QLineEdit {

@@ -13,13 +13,14 @@ constexpr Phrase kPageFilter{"HTML(*.html;*.htm)|*.html;*.htm|All Files(*.*)|*.*
 
 }  // namespace
 
-CLinkDlg::CLinkDlg(std::string& target, std::string_view linkedText)
+CLinkDlg::CLinkDlg(std::string& target, std::string_view linkedText, FieldBytes bytes)
     : Dialog(Tr("Link", "リンク"), HelpContext(Cmd::HtmlLink)) {
     Form form = Fields();
-    auto* linked = new QLineEdit(FromBytes(linkedText).replace("\r\n", " "), form.Container());
+    auto* linked = new QLineEdit(FieldText(std::string(linkedText), bytes).replace("\r\n", " "),
+                                 form.Container());
     MakeDisplayOnly(linked);
     linked->setCursorPosition(0);
     form.Add(Tr("&Linked Text:", "リンクする文字列(&L):"), linked);
-    QLineEdit* field = form.Text(Tr("Link &Target:", "リンク先(&T):"), target, kMaxTarget);
-    AddBrowseButton(form, field, Str::BrowseTitle, kPageFilter);
+    QLineEdit* field = form.Text(Tr("Link &Target:", "リンク先(&T):"), target, kMaxTarget, bytes);
+    AddBrowseButton(form, field, Str::BrowseTitle, kPageFilter, bytes);
 }

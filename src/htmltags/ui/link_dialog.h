@@ -12,5 +12,6 @@ inline constexpr int kMaxLinkedText = 255;
 // Only OK changes `target`; `linkedText` is only shown.
 class CLinkDlg : public Dialog {
 public:
-    CLinkDlg(std::string& target, std::string_view linkedText);
+    CLinkDlg(std::string& target, std::string_view linkedText,
+             FieldBytes bytes = FieldBytes::DocumentText);
 };

@@ -14,15 +14,15 @@ constexpr int kMaxText = 80;
 
 class CHTitlePage : public PropertyPage {
 public:
-    explicit CHTitlePage(PageValues& values)
+    CHTitlePage(PageValues& values, FieldBytes bytes)
         : PropertyPage(Tr("Title", "タイトル"), HelpId::HtmlTitlePage) {
-        Fields().Text(Tr("&Title:", "タイトル(&T):"), values.title, kMaxText);
+        Fields().Text(Tr("&Title:", "タイトル(&T):"), values.title, kMaxText, bytes);
     }
 };
 
 class CPageColor : public PropertyPage {
 public:
-    explicit CPageColor(PageValues& values)
+    CPageColor(PageValues& values, FieldBytes bytes)
         : PropertyPage(Tr("Color", "色"), HelpId::HtmlColorPage) {
         Form form = Fields();
         form.Add(grid_);
@@ -39,8 +39,8 @@ public:
         const QString imageLabel = Tr("Background &Image:", "背景のイメージ(&I):");
         grid_->setColumnMinimumWidth(kLabelColumn,
                                      fontMetrics().size(Qt::TextShowMnemonic, imageLabel).width());
-        QLineEdit* image = form.Text(imageLabel, values.backgroundImage, kMaxText);
-        AddBrowseButton(form, image, Str::BackgroundImage, Str::ImageFilter.phrase);
+        QLineEdit* image = form.Text(imageLabel, values.backgroundImage, kMaxText, bytes);
+        AddBrowseButton(form, image, Str::BackgroundImage, Str::ImageFilter.phrase, bytes);
     }
 
 private:
@@ -67,9 +67,9 @@ private:
 
 }  // namespace
 
-CHPagePS::CHPagePS(PageValues& values, int& rememberedPage)
+CHPagePS::CHPagePS(PageValues& values, int& rememberedPage, FieldBytes bytes)
     : PropertySheet(Tr(Str::PageTitle), rememberedPage), edited_(values) {
-    AddPage<CHTitlePage>(edited_);
-    AddPage<CPageColor>(edited_);
+    AddPage<CHTitlePage>(edited_, bytes);
+    AddPage<CPageColor>(edited_, bytes);
     connect(this, &QDialog::accepted, this, [this, &values] { values = edited_; });
 }

@@ -7,7 +7,7 @@
 // Only OK changes `values`.
 class CHPagePS : public PropertySheet {
 public:
-    CHPagePS(PageValues& values, int& rememberedPage);
+    CHPagePS(PageValues& values, int& rememberedPage, FieldBytes bytes = FieldBytes::DocumentText);
 
 private:
     PageValues edited_;

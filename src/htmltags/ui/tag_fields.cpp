@@ -11,13 +11,15 @@
 #include "res/strings.h"
 #include "res/strings_html_tags.h"
 
-void AddBrowseButton(Form& form, QLineEdit* field, const Message& title, const Phrase& filter) {
-    form.ButtonBeside(field, Tr("&Browse", "参照(&B)"), [field, title, filter] {
+void AddBrowseButton(Form& form, QLineEdit* field, const Message& title, const Phrase& filter,
+                     FieldBytes bytes) {
+    form.ButtonBeside(field, Tr("&Browse", "参照(&B)"), [field, title, filter, bytes] {
         const std::optional<std::string> path = BrowseForFile(Tr(title), Tr(filter));
         if (!path) return;
         const bool whole = QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
         // The field shows what the document will get, also for a name outside the code page.
-        field->setText(FromBytes(ToBytes(FromPath(whole ? *path : GetFileNameWithExt(*path)))));
+        const QString name = FromPath(whole ? *path : GetFileNameWithExt(*path));
+        field->setText(FieldText(FieldValue(name, bytes), bytes));
         field->setFocus();
         field->selectAll();
     });

@@ -8,7 +8,8 @@
 #include "platform/form.h"
 
 // A Browse button beside `field`. It enters the chosen file's name, or with Ctrl held its path.
-void AddBrowseButton(Form& form, QLineEdit* field, const Message& title, const Phrase& filter);
+void AddBrowseButton(Form& form, QLineEdit* field, const Message& title, const Phrase& filter,
+                     FieldBytes bytes = FieldBytes::DocumentText);
 
 // A number from 0 up to `max`.
 void AddCount(Form& form, const QString& label, int& value, int max);

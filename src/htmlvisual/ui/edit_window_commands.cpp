@@ -111,7 +111,9 @@ void CHtwEV::OnHtmlLink() {
         const std::string linkedText(editor_.SelectedBytes());
         if (linkedText.size() > kMaxLinkedText) return HtwResult::Refusal(Str::SelectionTooLong);
         std::string target = editor_.GetLinkTarget();
-        return CLinkDlg(target, linkedText).Run() ? editor_.SetLinkTarget(target) : HtwResult{};
+        return CLinkDlg(target, linkedText, FieldBytes::ShiftJisText).Run()
+                   ? editor_.SetLinkTarget(target)
+                   : HtwResult{};
     });
 }
 

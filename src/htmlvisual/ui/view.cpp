@@ -112,7 +112,9 @@ void CHtwView::ResetOtherCarets() const {
 void CHtwView::OnHtmlPage() {
     if (Doc().IsReadOnlyBeep()) return;
     PageValues values = Doc().Model().Page().values;
-    if (CHPagePS(values, g_htwPageSheetPage).Run()) Doc().SetPageValues(values);
+    if (CHPagePS(values, g_htwPageSheetPage, FieldBytes::ShiftJisText).Run()) {
+        Doc().SetPageValues(values);
+    }
 }
 
 void CHtwView::OnPrintPreview() {
@@ -132,7 +134,8 @@ void CHtwView::ShowFindReplaceDialog(CSearchDialog::Kind kind) {
     SearchRequest start = g_htwLastSearch;
     const std::string_view selected = editor.SelectedBytes();
     if (!selected.empty() && selected.size() <= kMaxFindLength) start.find = selected;
-    g_htwFindDialog = new CSearchDialog(this, kind, CSearchDialog::Style::Plain, start);
+    g_htwFindDialog =
+        new CSearchDialog(this, kind, CSearchDialog::Style::Plain, start, FieldBytes::ShiftJisText);
     g_htwFindOwner = this;
     connect(g_htwFindDialog, &CSearchDialog::Requested, this, &CHtwView::OnFindReplace);
     g_htwFindDialog->show();

@@ -18,7 +18,8 @@ std::optional<int> HelpContextOf(Kind kind, Style style) {
 
 }  // namespace
 
-CSearchDialog::CSearchDialog(QWidget* owner, Kind kind, Style style, const SearchRequest& start)
+CSearchDialog::CSearchDialog(QWidget* owner, Kind kind, Style style, const SearchRequest& start,
+                             FieldBytes bytes)
     : Dialog(kind == Kind::Find ? Tr("Find", "検索") : Tr(Str::ReplaceTitle),
              HelpContextOf(kind, style)),
       kind_(kind),
@@ -32,10 +33,10 @@ CSearchDialog::CSearchDialog(QWidget* owner, Kind kind, Style style, const Searc
     const auto addText = [&](const QString& label, std::string& text,
                              const CFindContext::History& history) {
         if (style == Style::Full) {
-            form.History(label, text, history, kSearchFieldBytes);
+            form.History(label, text, history, kSearchFieldBytes, bytes);
         } else {
             // A longer replacement would read as empty, and delete every occurrence for good.
-            form.Text(label, text, static_cast<int>(kMaxFindLength));
+            form.Text(label, text, static_cast<int>(kMaxFindLength), bytes);
         }
     };
     addText(Tr("Fi&nd What:", "検索する文字列(&N):"), fields_.find, g_findContext.FindHistory());

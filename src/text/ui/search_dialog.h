@@ -20,7 +20,8 @@ public:
     };
 
     // Its fields start as `start` has them. It goes with `owner`. The caller shows it.
-    CSearchDialog(QWidget* owner, Kind kind, Style style, const SearchRequest& start);
+    CSearchDialog(QWidget* owner, Kind kind, Style style, const SearchRequest& start,
+                  FieldBytes bytes = FieldBytes::DocumentText);
 
     Kind GetKind() const { return kind_; }
 

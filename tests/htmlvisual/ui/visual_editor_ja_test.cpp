@@ -112,6 +112,36 @@ TEST_F(VisualEditor, DialogsModifyThePageOnlyWhenTheyChangeIt) {
     EXPECT_EQ(Window().Doc().Model().Page().values.title, Sjis("題"));
 }
 
+// A Western font for the text windows changes nothing in the page's own fields.
+TEST_F(VisualEditor, ItsFieldsAreShiftJisWhateverTheTextFont) {
+    OpenBody(Sjis("日本の本"));
+    g_isShiftJisFont = false;
+    Press(Qt::Key_Right, Qt::ShiftModifier);
+    Press(Qt::Key_Right, Qt::ShiftModifier);
+    ExpectDialog([](QDialog& dialog) {
+        EXPECT_EQ(Field<QLineEdit>(dialog, "リンクする文字列(L):").text(), "日本");
+        Fill(dialog, "リンク先(T):", "目次.html");
+        dialog.accept();
+    });
+    ChooseFromMenu(Cmd::HtmlLink);
+    ExpectDialog([](QDialog& dialog) {
+        Fill(dialog, "タイトル(T):", "題");
+        dialog.accept();
+    });
+    ChooseFromMenu(Cmd::VisualPage);
+    EXPECT_EQ(Body(), Sjis("<A HREF=\"目次.html\">日本</A>の本"));
+    EXPECT_EQ(Window().Doc().Model().Page().values.title, Sjis("題"));
+
+    Press(Qt::Key_End);
+    ChooseFromMenu(Cmd::Find);
+    CSearchDialog& dialog = *MainFrame().findChild<CSearchDialog*>();
+    Fill(dialog, "検索する文字列(N):", "本");
+    Click(dialog, "上へ(U)");
+    Click(dialog, "検索(F)");
+    EXPECT_EQ(Window().Editor().Cursor().Selection(), (TextRange{6, 8}));
+    EXPECT_EQ(Beeps(), 0);
+}
+
 TEST_F(VisualEditor, PastesItsOwnCopiesFormattedAndOtherTextAsTyped) {
     OpenBody("<B><A HREF=one>a</A></B>");
     SelectAllText();
