@@ -46,26 +46,18 @@ bool CHtwDoc::OnOpenDocument(const std::string& path) {
         ShowMessage(*file.error);
         return false;
     }
-    format_ = file.format;
-    holdsWholeFile_ = model_.LoadHtml(std::move(file.bytes)) && file.whole;
+    file_ = {file.format, model_.LoadHtml(std::move(file.bytes)) && file.whole};
     SetModifiedFlag(false);
     ShowWarnings();
     return true;
 }
 
 bool CHtwDoc::DoSave(const std::string& path) {
-    const std::shared_ptr<Document> self = shared_from_this();
-    std::optional<SaveChoice> choice = SaveChoice{path, format_};
-    if (path.empty() || !holdsWholeFile_) {
-        choice = App().DoFileDialog(ProposedPath(), format_, /*formatFixed=*/false);
-    }
-    if (!choice || !OnSaveDocument(choice->path, choice->format)) return false;
-
-    format_ = choice->format;
-    holdsWholeFile_ = true;
-    SetModifiedFlag(false);
-    SetPath(choice->path);
-    return true;
+    return SaveDocument(*this, path, path.empty() ? ProposedPath() : path, file_,
+                        /*formatFixed=*/false,
+                        [this](const std::string& chosen, FileFormat format) {
+                            return OnSaveDocument(chosen, format);
+                        });
 }
 
 std::string CHtwDoc::ProposedPath() const {
@@ -73,7 +65,11 @@ std::string CHtwDoc::ProposedPath() const {
 }
 
 bool CHtwDoc::OnSaveDocument(const std::string& path, FileFormat format) const {
-    const std::optional<Message> error = WriteConverted(path, model_.ToHtml(), format);
+    std::optional<Message> error;
+    {
+        const WaitCursor wait;
+        error = WriteConverted(path, model_.ToHtml(), format);
+    }
     if (error) {
         ShowMessage(*error);
         ShowMessage(Str::FailedToCreateHtml);

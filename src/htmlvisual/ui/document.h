@@ -7,6 +7,7 @@
 #include "htmlvisual/ui/display_fonts.h"
 #include "platform/document.h"
 #include "text/model/page_layout_defaults.h"
+#include "text/ui/document_save.h"
 
 // Any change of the model's text or formatting marks the document modified.
 class CHtwDoc final : public Document, private HtwObserver {
@@ -44,6 +45,5 @@ private:
     HtwDisplayFonts displayFonts_;
     HtwModel model_;
     TextCode requestedCode_;
-    FileFormat format_;
-    bool holdsWholeFile_ = true;  // else the next save asks for a name
+    DocumentFile file_;
 };

@@ -138,8 +138,7 @@ bool CQuenzDoc::OnOpenDocument(const std::string& path) {
         model_.Load(std::move(file.bytes));
     }
     model_.GetMarks() = std::move(stored.marks);
-    format_ = file.format;
-    holdsWholeFile_ = file.whole;
+    file_ = {file.format, file.whole};
 
     for (const auto& message : {file.error, file.warning, model_.TakeWarning(), stored.error}) {
         if (message) ShowMessage(*message);
@@ -148,21 +147,11 @@ bool CQuenzDoc::OnOpenDocument(const std::string& path) {
 }
 
 bool CQuenzDoc::DoSave(const std::string& path) {
-    const std::shared_ptr<Document> self = shared_from_this();
-    std::optional<SaveChoice> choice = SaveChoice{path, format_};
-    if (path.empty() || !holdsWholeFile_) {
-        choice = App().DoFileDialog(path.empty() ? ProposedPath() : path, format_,
-                                    /*formatFixed=*/mode_ == DocMode::Binary);
-    }
-    if (!choice) return false;
-    const FileFormat format = mode_ == DocMode::Binary ? FileFormat{} : choice->format;
-    if (!OnSaveDocument(choice->path, format)) return false;
-
-    format_ = format;
-    holdsWholeFile_ = true;
-    SetModifiedFlag(false);
-    SetPath(choice->path);
-    return true;
+    return SaveDocument(*this, path, path.empty() ? ProposedPath() : path, file_,
+                        /*formatFixed=*/mode_ == DocMode::Binary,
+                        [this](const std::string& chosen, FileFormat format) {
+                            return OnSaveDocument(chosen, format);
+                        });
 }
 
 std::string CQuenzDoc::ProposedPath() const {

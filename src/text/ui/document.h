@@ -7,6 +7,7 @@
 #include "base/log_font.h"
 #include "shell/ui/text_window.h"
 #include "text/model/text_model.h"
+#include "text/ui/document_save.h"
 
 // How a document's windows lay it out. It is taken from the cabinet.
 struct DisplaySettings {
@@ -29,7 +30,7 @@ public:
 
     DocMode Mode() const override { return mode_; }
     bool IsHtml() const override { return html_ && mode_ == DocMode::Text; }
-    FileFormat Format() const override { return format_; }
+    FileFormat Format() const override { return file_.format; }
     void ApplyViewSettings(int foldWidth = 0) override;
 
     // Whether the text can grow by that many bytes; says so when it cannot.
@@ -72,11 +73,9 @@ private:
     DocMode mode_;
     bool html_;
     TextCode requestedCode_;
-    FileFormat format_;
+    DocumentFile file_;
     DisplaySettings display_;
     TextModel model_;
-    // False while the file has something that the text lacks, which a plain Save would destroy.
-    bool holdsWholeFile_ = true;
 };
 
 void BindDocumentCommands();

@@ -1,0 +1,23 @@
+// Save and Save As of a document that is written in a character code and a line end of its own.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/file_format.h"
+#include "platform/document.h"
+
+// What a document knows of its file besides the path.
+struct DocumentFile {
+    FileFormat format;
+    // False while the file has something that the document lacks, which a plain Save would destroy.
+    bool holdsWholeFile = true;
+};
+
+// Writes with `write` to `path`, or to the name that the Save As dialog asks for when `path` is
+// empty or the document does not hold its whole file; the dialog proposes `proposed`, and with
+// `formatFixed` the format stays as it was. Once written, the document has the path and is not
+// modified, and `file` has the format.
+bool SaveDocument(Document& document, const std::string& path, const std::string& proposed,
+                  DocumentFile& file, bool formatFixed,
+                  const std::function<bool(const std::string& path, FileFormat format)>& write);
