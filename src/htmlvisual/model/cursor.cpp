@@ -18,15 +18,15 @@ void HtwCursor::Select(Offset anchor, Offset end) {
     anchor_ = anchor;
 }
 
-void HtwCursor::Move(HtwMove move, Selecting selecting, int pageStep) {
+void HtwCursor::Move(Motion move, Selecting selecting, int pageStep) {
     const Offset anchor = HasSelection() ? anchor_ : caret_.pos;
     const int x = rememberedX_.value_or(X());
     SetCaret(Target(move, selecting, pageStep));
     if (selecting == Selecting::Yes) anchor_ = anchor;
-    if (move == HtwMove::Up || move == HtwMove::Down) rememberedX_ = x;
+    if (move == Motion::Up || move == Motion::Down) rememberedX_ = x;
 }
 
-HtwCaret HtwCursor::Target(HtwMove move, Selecting selecting, int pageStep) const {
+HtwCaret HtwCursor::Target(Motion move, Selecting selecting, int pageStep) const {
     const HtwLayout& layout = Layout();
     const CHtwTextBuffer& text = model_->Text();
     const int line = Line();
@@ -34,26 +34,28 @@ HtwCaret HtwCursor::Target(HtwMove move, Selecting selecting, int pageStep) cons
     const int x = rememberedX_.value_or(X());
     const FreeCursor sideways = selecting == Selecting::Yes ? FreeCursor::Off : freeCursor_;
     switch (move) {
-        case HtwMove::Left:
+        case Motion::Left:
+        case Motion::WordLeft:
             return StepLeft(sideways);
-        case HtwMove::Right:
+        case Motion::Right:
+        case Motion::WordRight:
             return StepRight(sideways);
-        case HtwMove::Up:
+        case Motion::Up:
             return line > 0 ? layout.CaretFromX(line - 1, x, freeCursor_) : caret_;
-        case HtwMove::Down:
+        case Motion::Down:
             if (line + 1 < layout.LineCount()) return layout.CaretFromX(line + 1, x, freeCursor_);
             return selecting == Selecting::Yes ? HtwCaret{text.Length()} : caret_;
-        case HtwMove::PageUp:
+        case Motion::PageUp:
             return layout.CaretFromX(layout.LineAtY(top - pageStep), X(), freeCursor_);
-        case HtwMove::PageDown:
+        case Motion::PageDown:
             return layout.CaretFromX(layout.LineAtY(top + pageStep), X(), freeCursor_);
-        case HtwMove::LineStart:
+        case Motion::Home:
             return {layout.Lines()[line].start};
-        case HtwMove::LineEnd:
+        case Motion::End:
             return layout.GetLineEnd(line);
-        case HtwMove::TextStart:
+        case Motion::TextStart:
             return {};
-        case HtwMove::TextEnd:
+        case Motion::TextEnd:
             break;
     }
     return {text.Length()};

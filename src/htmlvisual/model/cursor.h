@@ -4,19 +4,8 @@
 #include <optional>
 
 #include "htmlvisual/model/visual_model.h"
+#include "text/model/motions.h"
 
-enum class HtwMove {
-    Left,
-    Right,
-    Up,
-    Down,
-    PageUp,
-    PageDown,
-    LineStart,
-    LineEnd,
-    TextStart,
-    TextEnd
-};
 enum class Selecting { No, Yes };
 
 class HtwCursor {
@@ -40,8 +29,9 @@ public:
     void Select(Offset anchor, Offset end);
     void ClearSelection() { anchor_ = end_; }
 
-    // `pageStep` is the distance of Page Up and Page Down in pixels.
-    void Move(HtwMove move, Selecting selecting = Selecting::No, int pageStep = 0);
+    // `pageStep` is the distance of Page Up and Page Down in pixels. Home and End go to the ends of
+    // the display line, and a word is a character.
+    void Move(Motion move, Selecting selecting = Selecting::No, int pageStep = 0);
     // A press of the mouse button, and a move while it is held.
     void Click(int x, int y);
     void DragTo(int x, int y);
@@ -51,7 +41,7 @@ public:
 
 private:
     const HtwLayout& Layout() const { return model_->Layout(); }
-    HtwCaret Target(HtwMove move, Selecting selecting, int pageStep) const;
+    HtwCaret Target(Motion move, Selecting selecting, int pageStep) const;
     HtwCaret StepLeft(FreeCursor freeCursor) const;
     HtwCaret StepRight(FreeCursor freeCursor) const;
     HtwCaret RightEdge(int line) const;

@@ -75,7 +75,7 @@ private:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void MoveCaret(HtwMove move, Selecting selecting);
+    void MoveCaret(Motion move, Selecting selecting);
 
     // Commands.
     // Runs an edit unless the document is read-only, and shows what came of it.

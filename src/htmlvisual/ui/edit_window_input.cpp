@@ -10,19 +10,19 @@ namespace {
 
 struct CursorKey {
     Qt::Key key;
-    HtwMove plain;
-    HtwMove withCtrl = plain;
+    Motion plain;
+    Motion withCtrl = plain;
 };
 
 constexpr CursorKey kCursorKeys[] = {
-    {Qt::Key_Left, HtwMove::Left},
-    {Qt::Key_Right, HtwMove::Right},
-    {Qt::Key_Up, HtwMove::Up},
-    {Qt::Key_Down, HtwMove::Down},
-    {Qt::Key_PageUp, HtwMove::PageUp},
-    {Qt::Key_PageDown, HtwMove::PageDown},
-    {Qt::Key_Home, HtwMove::LineStart, HtwMove::TextStart},
-    {Qt::Key_End, HtwMove::LineEnd, HtwMove::TextEnd},
+    {Qt::Key_Left, Motion::Left},
+    {Qt::Key_Right, Motion::Right},
+    {Qt::Key_Up, Motion::Up},
+    {Qt::Key_Down, Motion::Down},
+    {Qt::Key_PageUp, Motion::PageUp},
+    {Qt::Key_PageDown, Motion::PageDown},
+    {Qt::Key_Home, Motion::Home, Motion::TextStart},
+    {Qt::Key_End, Motion::End, Motion::TextEnd},
 };
 
 struct CommandKey {
@@ -58,24 +58,24 @@ bool CHtwEV::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     return true;
 }
 
-void CHtwEV::MoveCaret(HtwMove move, Selecting selecting) {
+void CHtwEV::MoveCaret(Motion move, Selecting selecting) {
     QScrollBar& across = *horizontalScrollBar();
     QScrollBar& down = *verticalScrollBar();
     editor_.ClearPendingAttributes();
     if (selecting == Selecting::No) ResetCaret();
 
     // Where the caret has nowhere to go, a scrolled window goes instead.
-    const bool leftward = move == HtwMove::Left || move == HtwMove::LineStart;
+    const bool leftward = move == Motion::Left || move == Motion::Home;
     if (leftward && Cursor().Column() == 0 && across.value() > 0) {
         return across.triggerAction(QScrollBar::SliderSingleStepSub);
     }
-    if (move == HtwMove::Up && Cursor().Line() == 0 && down.value() > 0) {
+    if (move == Motion::Up && Cursor().Line() == 0 && down.value() > 0) {
         return down.triggerAction(QScrollBar::SliderSingleStepSub);
     }
 
     editor_.Cursor().Move(move, selecting, viewport()->height());
-    if (move == HtwMove::PageUp) down.triggerAction(QScrollBar::SliderPageStepSub);
-    if (move == HtwMove::PageDown) down.triggerAction(QScrollBar::SliderPageStepAdd);
+    if (move == Motion::PageUp) down.triggerAction(QScrollBar::SliderPageStepSub);
+    if (move == Motion::PageDown) down.triggerAction(QScrollBar::SliderPageStepAdd);
     ShowCursor();
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-using enum HtwMove;
+using enum Motion;
 
 const HtwResult kDone;
 const HtwResult kBeep = HtwResult::Refusal();
@@ -19,27 +19,27 @@ const HtwResult kFull = HtwResult::Refusal(Str::OverMaxCharacters);
 TEST(VisualCursor, Moves) {
     const struct {
         FreeCursor freeCursor;
-        std::vector<HtwMove> moves;
+        std::vector<Motion> moves;
         int line;
         int column;
     } cases[] = {
         {FreeCursor::Off, {Left, Up, Right, Right}, 0, 3},
-        {FreeCursor::Off, {LineEnd, Right}, 1, 0},
-        {FreeCursor::Off, {Down, LineEnd}, 1, 10},
-        {FreeCursor::Off, {Down, LineEnd, Right}, 2, 1},
+        {FreeCursor::Off, {End, Right}, 1, 0},
+        {FreeCursor::Off, {Down, End}, 1, 10},
+        {FreeCursor::Off, {Down, End, Right}, 2, 1},
         {FreeCursor::Off, {Down, Down, Left}, 1, 9},
-        {FreeCursor::Off, {Down, LineEnd, Left, Up, Down}, 1, 9},
+        {FreeCursor::Off, {Down, End, Left, Up, Down}, 1, 9},
         {FreeCursor::Off, {TextEnd, Right, Down}, 2, 2},
         {FreeCursor::Off, {Right, PageDown}, 2, 1},
-        {FreeCursor::On, {LineEnd, Right, Right, Left}, 0, 4},
+        {FreeCursor::On, {End, Right, Right, Left}, 0, 4},
         {FreeCursor::On, {Down, Left}, 0, 10},
         {FreeCursor::On, {Down, Left, Right}, 1, 0},
-        {FreeCursor::On, {Down, LineEnd, Left, Down}, 2, 9},
-        {FreeCursor::On, {TextEnd, Right, LineStart}, 2, 0},
+        {FreeCursor::On, {Down, End, Left, Down}, 2, 9},
+        {FreeCursor::On, {TextEnd, Right, Home}, 2, 0},
     };
     for (const auto& test : cases) {
         TestPage page(Sjis("aあ<BR>0123456789bc"), kSmallPage, test.freeCursor);
-        for (const HtwMove move : test.moves) page.cursor.Move(move, Selecting::No, 60);
+        for (const Motion move : test.moves) page.cursor.Move(move, Selecting::No, 60);
         EXPECT_EQ(std::pair(page.cursor.Line(), page.cursor.Column()),
                   std::pair(test.line, test.column))
             << "case " << &test - cases;

@@ -135,7 +135,7 @@ void EditAtRandom(TestPage& page, std::mt19937& random) {
                                  "\t", "\r\n", Sjis("漢字"), "\r\n\r\nb "};
     if (pick(3) == 0) page.cursor.Click(pick(120), pick(page.layout.Height()));
     for (int moves = pick(4); moves > 0; --moves)
-        page.cursor.Move(HtwMove{pick(8)}, Selecting{pick(2)}, 60);
+        page.cursor.Move(Motion{pick(8)}, Selecting{pick(2)}, 60);
 
     CharacterValues format = page.editor.GetCharFormat();
     format.points = HtmlSizeToPoints(1 + pick(7));
