@@ -1,7 +1,9 @@
 #include "platform/cell_font.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
@@ -62,6 +64,14 @@ CellFont::Glyph CellFont::LookUp(char16_t character) const {
     return glyph;
 }
 
+bool CellFont::IsBoldByDrawing(std::size_t face) const {
+    if (font_.weight() < QFont::DemiBold) return false;
+    const QString family = faces_[face].familyName();
+    return std::ranges::none_of(QFontDatabase::styles(family), [&family](const QString& style) {
+        return QFontDatabase::weight(family, style) >= QFont::DemiBold;
+    });
+}
+
 CellPainter::CellPainter(QPainter& painter, const CellFont& font, int pitch, CodePage page)
     : painter_(painter),
       font_(font),
@@ -70,6 +80,11 @@ CellPainter::CellPainter(QPainter& painter, const CellFont& font, int pitch, Cod
       decorated_(font.Font().underline() || font.Font().strikeOut()) {}
 
 CellPainter::~CellPainter() {
+    // On paper, a face without a bold style is thickened by less than a hair, so such glyphs are
+    // set down a second time beside themselves, about as far as the screen thickens them.
+    constexpr qreal kBoldShift = 1.0 / 24;
+    const QPaintEngine* engine = painter_.paintEngine();
+    const bool onPaper = engine != nullptr && engine->type() == QPaintEngine::Pdf;
     const QPen pen = painter_.pen();
     for (const Run& run : runs_) {
         QGlyphRun glyphs;
@@ -78,6 +93,9 @@ CellPainter::~CellPainter() {
         glyphs.setPositions(run.positions);
         painter_.setPen(ToQColor(run.color));
         painter_.drawGlyphRun({}, glyphs);
+        if (onPaper && font_.IsBoldByDrawing(run.face)) {
+            painter_.drawGlyphRun({font_.Height() * kBoldShift, 0}, glyphs);
+        }
     }
     painter_.setPen(pen);
 }

@@ -40,6 +40,8 @@ private:
 
     Glyph GlyphOf(char16_t character) const;
     Glyph LookUp(char16_t character) const;
+    // A bold font whose face has no bold style, which the glyphs get only as they are drawn.
+    bool IsBoldByDrawing(std::size_t face) const;
 
     QFont font_;
     int charWidth_;
