@@ -87,7 +87,10 @@ void FillViewPage(Form page, SettingsDraft& draft) {
     Form& left = columns[0];
     left.Check(Tr("Display &Toolbar", "ツールバーを表示(&T)"), draft[g_displayToolBar]);
     left.Check(Tr("Display &Status Bar", "ステータスバーを表示(&S)"), draft[g_displayStatusBar]);
-    if (!g_englishMode) left.Check("文字コードと改行コードを表示(&C)", draft[g_displayCodeEnter]);
+    if (!g_englishMode) {
+        left.Check("文字コードと改行コードを表示(&C)", draft[g_displayCodeEnter]);
+        left.Check("入力中の文字に編集フォントを使う(&E)", draft[g_setCompositionFont]);
+    }
     left.Check(Tr("Display &Underline Template", "カーソル行に下線を表示(&U)"),
                draft[g_drawUnderLine]);
     left.Check(Tr("&Save HTML Tag Toolbar Layout", "HTML タグツールバーの配置を保存(&H)"),
