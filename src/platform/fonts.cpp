@@ -1,6 +1,7 @@
 #include "platform/fonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <algorithm>
 
 #include "base/units.h"
@@ -21,11 +22,18 @@ constexpr Substitute kSubstitutes[] = {
     {"明朝", "IPAMincho"},          {"Mincho", "IPAMincho"},      {"Fixedsys", "IPAGothic"},
 };
 
+// Each answer costs a font match, and the same few faces are asked for by every window.
+bool IsInstalled(const QString& face) {
+    static QHash<QString, bool> answers;
+    const auto known = answers.constFind(face);
+    return known != answers.cend() ? *known : *answers.insert(face, QFontDatabase::hasFamily(face));
+}
+
 }  // namespace
 
 QString DisplayFamily(const LogFont& font) {
     QString face = FromBytes(font.faceName, CodePage::ShiftJis932);
-    if (!face.isEmpty() && QFontDatabase::hasFamily(face)) return face;
+    if (!face.isEmpty() && IsInstalled(face)) return face;
     for (const Substitute& substitute : kSubstitutes) {
         if (face.contains(QString(substitute.partOfFace), Qt::CaseInsensitive))
             return substitute.family;
