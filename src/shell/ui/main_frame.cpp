@@ -66,7 +66,9 @@ CommandMap<CMainFrame>& CMainFrame::Commands() {
 }
 
 CMainFrame::CMainFrame()
-    : workspace_(new Workspace(this)), statusBar_(new CMainStatusBar(this)), menus_(*menuBar()) {
+    : workspace_(new Workspace(this)),
+      statusBar_(new CMainStatusBar(this)),
+      menus_(*menuBar(), [this](CommandMenu& menu) { AddWindowList(menu, *workspace_); }) {
     g_mainFrame = this;
     SetMainWindow(this);
     setCentralWidget(workspace_);
@@ -75,7 +77,6 @@ CMainFrame::CMainFrame()
     // The bars are shown and hidden through the settings alone.
     setContextMenuPolicy(Qt::NoContextMenu);
     AddAccelerators();
-    for (CommandMenu* menu : menus_.WindowMenus()) AddWindowList(*menu, *workspace_);
 
     connect(workspace_, &Workspace::ActiveViewChanged, this, &CMainFrame::OnActiveViewChanged);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,

@@ -2,13 +2,8 @@
 
 #include <QMenuBar>
 
-MenuBars::MenuBars(QMenuBar& bar) : bar_(bar), tagMenu_(new CommandMenu(TagMenu(), &bar)) {
-    // In the order of `MenuSet`.
-    const std::array layouts = {&NoDocumentMenus(), &TextMenus(), &HtmlVisualMenus()};
-    for (std::size_t set = 0; set < layouts.size(); ++set) {
-        for (const MenuItem& popup : *layouts[set])
-            sets_[set].push_back(new CommandMenu(popup, &bar));
-    }
+MenuBars::MenuBars(QMenuBar& bar, std::function<void(CommandMenu&)> addWindowList)
+    : bar_(bar), addWindowList_(std::move(addWindowList)) {
     Rebuild();
 }
 
@@ -20,34 +15,46 @@ void MenuBars::ShowTagMenu(bool show) {
     if (std::exchange(tagMenuShown_, show) != show) Rebuild();
 }
 
-CommandAction* MenuBars::FindCommand(MenuSet set, Cmd id) const {
-    for (const CommandMenu* menu : sets_[static_cast<std::size_t>(set)]) {
+CommandAction* MenuBars::FindCommand(MenuSet set, Cmd id) {
+    for (const CommandMenu* menu : Set(set)) {
         if (CommandAction* action = menu->FindCommand(id)) return action;
     }
     return nullptr;
 }
 
 void MenuBars::FillRange(CommandRange range, const QStringList& labels) {
-    for (const auto& set : sets_) {
-        for (CommandMenu* menu : set) menu->FillRange(range, labels);
+    const auto same = [&](const auto& filled) { return filled.first.first == range.first; };
+    if (const auto filled = std::ranges::find_if(filledRanges_, same);
+        filled != filledRanges_.end()) {
+        filled->second = labels;
+    } else {
+        filledRanges_.emplace_back(range, labels);
+    }
+    for (std::size_t set = 0; set < sets_.size(); ++set) {
+        for (CommandMenu* menu : sets_[set]) menu->FillRange(range, labels);
     }
 }
 
-std::vector<CommandMenu*> MenuBars::WindowMenus() const {
-    std::vector<CommandMenu*> menus;
-    for (const auto& set : sets_) {
-        std::ranges::copy_if(set, std::back_inserter(menus), [](const CommandMenu* menu) {
-            return menu->FindCommand(Cmd::Cascade) != nullptr;
-        });
+const std::vector<CommandMenu*>& MenuBars::Set(MenuSet set) {
+    const auto index = static_cast<std::size_t>(set);
+    if (std::exchange(built_[index], true)) return sets_[index];
+    // In the order of `MenuSet`.
+    const std::array layouts = {&NoDocumentMenus(), &TextMenus(), &HtmlVisualMenus()};
+    for (const MenuItem& popup : *layouts[index]) {
+        auto* menu = sets_[index].emplace_back(new CommandMenu(popup, &bar_));
+        for (const auto& [range, labels] : filledRanges_) menu->FillRange(range, labels);
+        if (menu->FindCommand(Cmd::Cascade) != nullptr) addWindowList_(*menu);
     }
-    return menus;
+    return sets_[index];
 }
 
 void MenuBars::Rebuild() {
+    const std::vector<CommandMenu*>& menus = Set(shown_);
+    const bool withTags = tagMenuShown_ && shown_ == MenuSet::Text;
+    if (withTags && tagMenu_ == nullptr) tagMenu_ = new CommandMenu(TagMenu(), &bar_);
     bar_.clear();
-    for (CommandMenu* menu : sets_[static_cast<std::size_t>(shown_)]) {
-        if (tagMenuShown_ && shown_ == MenuSet::Text && menu->FindCommand(Cmd::Explorer))
-            bar_.addMenu(tagMenu_);
+    for (CommandMenu* menu : menus) {
+        if (withTags && menu->FindCommand(Cmd::Explorer)) bar_.addMenu(tagMenu_);
         bar_.addMenu(menu);
     }
 }

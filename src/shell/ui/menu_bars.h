@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/command_widgets.h"
@@ -10,27 +12,32 @@ class QMenuBar;
 
 enum class MenuSet { NoDocument, Text, HtmlVisual };
 
+// A set and the Tag popup are built when they are first needed, so that start-up builds only the
+// menus that it shows.
 class MenuBars {
 public:
-    explicit MenuBars(QMenuBar& bar);
+    // `addWindowList` is given each popup that lists the open windows at its end, once it exists.
+    MenuBars(QMenuBar& bar, std::function<void(CommandMenu&)> addWindowList);
 
     void Show(MenuSet set);
     // Adds the Tag popup to the text menus, or takes it out.
     void ShowTagMenu(bool show);
 
     // Null when the set has no such item.
-    CommandAction* FindCommand(MenuSet set, Cmd id) const;
-    // `CommandMenu::FillRange`, in every set.
+    CommandAction* FindCommand(MenuSet set, Cmd id);
+    // `CommandMenu::FillRange`, in every set, also in those still to be built.
     void FillRange(CommandRange range, const QStringList& labels);
-    // The popups that list the open windows at their end.
-    std::vector<CommandMenu*> WindowMenus() const;
 
 private:
+    const std::vector<CommandMenu*>& Set(MenuSet set);
     void Rebuild();
 
     QMenuBar& bar_;
+    std::function<void(CommandMenu&)> addWindowList_;
     std::array<std::vector<CommandMenu*>, 3> sets_;
-    CommandMenu* tagMenu_;
+    std::array<bool, 3> built_ = {};
+    std::vector<std::pair<CommandRange, QStringList>> filledRanges_;
+    CommandMenu* tagMenu_ = nullptr;
     MenuSet shown_ = MenuSet::NoDocument;
     bool tagMenuShown_ = false;
 };
