@@ -4,6 +4,7 @@
 
 MenuBars::MenuBars(QMenuBar& bar, std::function<void(CommandMenu&)> addWindowList)
     : bar_(bar), addWindowList_(std::move(addWindowList)) {
+    Set(MenuSet::Text);  // its items show the keys, and an untitled document is soon open
     Rebuild();
 }
 

@@ -12,8 +12,7 @@ class QMenuBar;
 
 enum class MenuSet { NoDocument, Text, HtmlVisual };
 
-// A set and the Tag popup are built when they are first needed, so that start-up builds only the
-// menus that it shows.
+// The HTML set and the Tag popup are built when they are first needed, which start-up is not.
 class MenuBars {
 public:
     // `addWindowList` is given each popup that lists the open windows at its end, once it exists.
