@@ -1,4 +1,7 @@
 // The order in which the program comes up and goes down.
+#include <QFontDatabase>
+#include <thread>
+
 #include "base/files.h"
 #include "base/paths.h"
 #include "custom/ui/install.h"
@@ -79,6 +82,9 @@ void OpenFirstDocuments(const CommandLine& commandLine) {
 
 void CQuenzApp::InitInstance(const std::string& executablePath,
                              const std::vector<std::string>& arguments) {
+    // Reading the list of installed fonts takes as long as building the frame up to its first
+    // font, so it is read meanwhile. The font database guards itself with a lock.
+    const std::jthread fontList([] { QFontDatabase::families(); });
     ReadOwnFiles(executablePath);
     CreateMainFrame();
     InstallFeatures();

@@ -67,8 +67,11 @@ CommandMap<CMainFrame>& CMainFrame::Commands() {
 
 CMainFrame::CMainFrame()
     : workspace_(new Workspace(this)),
-      statusBar_(new CMainStatusBar(this)),
       menus_(*menuBar(), [this](CommandMenu& menu) { AddWindowList(menu, *workspace_); }) {
+    // Neither the menus nor the window on the screen need a font, which the status bar is the
+    // first to ask for; see app/startup.cpp.
+    create();
+    statusBar_ = new CMainStatusBar(this);
     g_mainFrame = this;
     SetMainWindow(this);
     setCentralWidget(workspace_);

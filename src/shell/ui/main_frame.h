@@ -122,8 +122,8 @@ private:
     void UpdateModePanes();
 
     Workspace* workspace_;
-    CMainStatusBar* statusBar_;
     MenuBars menus_;
+    CMainStatusBar* statusBar_ = nullptr;
     CMainToolBar* toolBar_ = nullptr;
     CTabBar* tabBar_ = nullptr;
     WindowMarks* windowMarks_ = nullptr;
