@@ -25,12 +25,12 @@ QFont FindBoxFont() {
 }  // namespace
 
 CFindBoxCombo::CFindBoxCombo(QWidget* parent) : QComboBox(parent) {
+    setFont(FindBoxFont());  // before the line edit and the list exist, which inherit it
     setEditable(true);
     setInsertPolicy(NoInsert);
     setCompleter(nullptr);
     setFocusPolicy(Qt::ClickFocus);
     setFixedWidth(kWidth);
-    setFont(FindBoxFont());
     // A text that is too long is refused by the search, not cut here into another one.
     LimitText(lineEdit(), lineEdit()->maxLength());
     FillHistory();
