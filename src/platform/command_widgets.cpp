@@ -30,21 +30,22 @@ public:
             rect, pixmap(rect.size() * painter->device()->devicePixelRatio(), mode, state));
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override {
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         const int side = std::min(size.width(), size.height());
-        const QString key =
-            QString("%1/%2/%3").arg(resource_).arg(side).arg(mode == QIcon::Disabled);
+        const bool disabled = mode == QIcon::Disabled;
+        const QString key = QString("%1/%2/%3").arg(resource_).arg(side).arg(disabled);
         QPixmap picture;
         if (side <= 0 || QPixmapCache::find(key, &picture)) return picture;
-        picture = QPixmap(side, side);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        QSvgRenderer(resource_).render(&painter);
-        painter.end();
-        if (mode == QIcon::Disabled) {
+        if (disabled) {
             QStyleOption option;
             option.palette = QApplication::palette();
-            picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+            picture = QApplication::style()->generatedIconPixmap(
+                mode, pixmap(size, QIcon::Normal, state), &option);
+        } else {
+            picture = QPixmap(side, side);
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            QSvgRenderer(resource_).render(&painter);
         }
         QPixmapCache::insert(key, picture);
         return picture;
@@ -79,6 +80,10 @@ QIcon NamedIcon(const char* name) {
 QIcon CommandIcon(Cmd id) {
     const CommandInfo* info = FindCommandInfo(id);
     return info != nullptr && info->icon != nullptr ? NamedIcon(info->icon) : QIcon();
+}
+
+void RenderToolbarIcons(std::span<const Cmd> ids) {
+    for (const Cmd id : ids) CommandIcon(id).pixmap(kToolbarIconSide);
 }
 
 CommandAction::CommandAction(Cmd id, QObject* parent) : QAction(parent), id_(id) {
@@ -223,7 +228,7 @@ bool CommandMenu::PressMnemonic(const QKeyEvent& event) {
 }
 
 CommandToolBar::CommandToolBar(const QString& title, QWidget* parent) : QToolBar(title, parent) {
-    setIconSize({16, 16});
+    setIconSize({kToolbarIconSide, kToolbarIconSide});
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             [this] {
                 if (isVisible()) Refresh();

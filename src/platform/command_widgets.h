@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QToolBar>
+#include <span>
 
 #include "base/command_ids.h"
 #include "res/menus.h"
@@ -13,6 +14,10 @@
 QIcon NamedIcon(const char* name);
 // Null for a command without a picture.
 QIcon CommandIcon(Cmd id);
+
+inline constexpr int kToolbarIconSide = 16;
+// Draws the pictures of these commands for a toolbar ahead of its first paint. They are kept.
+void RenderToolbarIcons(std::span<const Cmd> ids);
 
 // Takes its text, prompt, tool tip and icon from the command's row.
 class CommandAction : public QAction {
