@@ -125,6 +125,19 @@ TEST_F(BarsTest, TabsFollowTheDocuments) {
     EXPECT_EQ(Tabs(), "[c.txt]");
 }
 
+TEST_F(BarsTest, MenusBuiltOnFirstUseHoldWhatWasFilledInBefore) {
+    MenuBars& menus = MainFrame().Menus();
+    menus.FillRange(kRecentFileCommands, {"&1 a.txt", "&2 b.txt"});
+    const CommandAction* second = menus.FindCommand(MenuSet::HtmlVisual, kRecentFileCommands[1]);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Label(), "&2 b.txt");
+
+    auto* windows =
+        static_cast<QMenu*>(menus.FindCommand(MenuSet::HtmlVisual, Cmd::Cascade)->parent());
+    emit windows->aboutToShow();
+    EXPECT_EQ(windows->actions().last()->text(), "&1 Untitled1");
+}
+
 TEST_F(BarsTest, WindowMarksGoRoundTheOpenMarkedWindows) {
     const auto visit = [](Cmd id) {
         ChooseFromMenu(id);
