@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QSessionManager>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -9,12 +10,11 @@
 #include "platform/messages.h"
 #include "platform/qt_text.h"
 #include "res/strings.h"
+#include "shell/model/command_line.h"
 #include "shell/ui/application.h"
 #include "shell/ui/main_frame.h"
 
 namespace {
-
-constexpr std::string_view kDesktopSwitch = "--desktop";
 
 // Without a display Qt writes many lines and aborts.
 void ExitWithoutDisplay(QtMsgType type, const QMessageLogContext& /*context*/,
@@ -67,19 +67,15 @@ int main(int argc, char** argv) {
     SetUpQt();
 
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    std::vector<std::string> moreFiles;
     // The desktop entry passes any number of files, which go to the running editor if there is one.
     if (arguments.size() > 1 && arguments.front() == kDesktopSwitch) {
-        moreFiles.assign(arguments.begin() + 1, arguments.end());
-        std::erase_if(moreFiles, HandToRunningEditor);
-        if (moreFiles.empty()) return EXIT_SUCCESS;
-        arguments = {moreFiles.front()};
-        moreFiles.erase(moreFiles.begin());
+        arguments.erase(std::remove_if(arguments.begin() + 1, arguments.end(), HandToRunningEditor),
+                        arguments.end());
+        if (arguments.size() == 1) return EXIT_SUCCESS;
     }
 
     CQuenzApp app;
     app.InitInstance(ToPath(QApplication::applicationFilePath()), arguments);
-    for (const std::string& path : moreFiles) app.OpenDocumentFile(path);
     QObject::connect(&MainFrame(), &CMainFrame::Closed, [] { QApplication::exit(); });
     QObject::connect(&qt, &QApplication::commitDataRequest, &qt, &Application::OnLogout);
     const int status = QApplication::exec();

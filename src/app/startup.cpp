@@ -75,6 +75,9 @@ void OpenFirstDocuments(const CommandLine& commandLine) {
                 ->GotoLine(commandLine.line - 1, std::max(commandLine.column, 1) - 1);
         }
     }
+    // A name that is too long for a document is reported.
+    for (const std::string& path : commandLine.desktopFiles) App().OpenDocumentFile(path);
+    if (!commandLine.desktopFiles.empty()) workspace.MaximizeActiveFrame();
     if (workspace.Documents().empty() && !g_invokeWithoutUntitled) App().NewTextDocument();
 }
 

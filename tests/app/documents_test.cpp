@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "base/paths.h"
 #include "platform/child_frame.h"
 #include "platform/workspace.h"
 #include "shell/model/settings.h"
@@ -213,6 +214,24 @@ TEST_F(StartUp, TheCommandLineNamesCabinetFileAndPlace) {
     EXPECT_EQ(ActiveEditWindow()->Caret(), (Cell{1, 2}));
     ASSERT_TRUE(Exit());
     EXPECT_TRUE(FileExists(Home().Path("other.cab")));
+}
+
+TEST_F(StartUp, TheDesktopOpensEveryFileThatADocumentCanHold) {
+    // Paths of 256 bytes and more, beyond what the command line takes.
+    const auto fileOfLength = [&](std::size_t length) {
+        const std::size_t room = length - Home().Path("").size();
+        const std::size_t folders = (room - 1) / 2;
+        return Home().Write(Repeat("d/", folders) + std::string(room - 2 * folders, 'a'), "text");
+    };
+    const std::string first = fileOfLength(256);
+    const std::string longest = fileOfLength(kMaxPath - 1);
+    ASSERT_EQ(first.size() + longest.size(), 256U + kMaxPath - 1);
+    ExpectMessage("Failed to open document.");
+    Start({"--desktop", first, fileOfLength(kMaxPath), longest});
+    std::vector<std::string> paths;
+    for (const auto& document : g_textTemplate->Documents()) paths.push_back(document->Path());
+    EXPECT_THAT(paths, ElementsAre(first, longest));
+    EXPECT_TRUE(MainFrame().GetWorkspace().ActiveFrame()->isMaximized());
 }
 
 TEST_F(StartUp, AFileThatIsNoCabinetIsNotOverwrittenByOne) {

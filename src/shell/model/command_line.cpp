@@ -58,6 +58,10 @@ std::string FileName(std::span<const std::string> words) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine result;
+    if (!arguments.empty() && arguments.front() == kDesktopSwitch) {
+        result.desktopFiles.assign(arguments.begin() + 1, arguments.end());
+        return result;
+    }
     std::span rest(arguments);
     for (; !rest.empty() && (rest.front().empty() || IsSwitch(rest.front()));
          rest = rest.subspan(1)) {

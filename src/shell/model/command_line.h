@@ -1,14 +1,20 @@
-// The program's own command line: [/A cabinet] [/L line] [/C column] [file].
+// The program's own command line: [/A cabinet] [/L line] [/C column] [file], or the files that the
+// desktop passes.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The desktop entry's first argument. The files after it are whole names, of any number and length.
+inline constexpr std::string_view kDesktopSwitch = "--desktop";
 
 struct CommandLine {
     std::string cabinet;
     std::string file;
     int line = 0;    // from 1; 0 when absent
     int column = 0;  // from 1; 0 when absent
+    std::vector<std::string> desktopFiles;
 
     bool operator==(const CommandLine&) const = default;
 };

@@ -167,6 +167,8 @@ TEST(CommandLineTest, TellsSwitchesFromPaths) {
         {{existing, "/L3"}, {"", existing}},
         {{Repeat("x", 255)}, {"", Repeat("x", 255)}},
         {{"/A" + Repeat("x", 256), Repeat("x", 256)}, {}},
+        {{"--desktop", Repeat("x", 300), "/L3", "-a"},
+         {.desktopFiles = {Repeat("x", 300), "/L3", "-a"}}},
     };
     for (const auto& [arguments, expected] : cases) {
         EXPECT_EQ(ParseCommandLine(arguments), expected) << testing::PrintToString(arguments);
