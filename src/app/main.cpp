@@ -1,10 +1,10 @@
 #include <QApplication>
-#include <QSessionManager>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
+#include "app/logout.h"
 #include "app/qt_setup.h"
 #include "custom/ui/session_bus.h"
 #include "platform/messages.h"
@@ -28,20 +28,6 @@ class Application : public QApplication {
 public:
     using QApplication::QApplication;
 
-    void OnLogout(QSessionManager& logout) {
-        logoutAgreed_ = false;
-        if (!logout.allowsInteraction()) return;
-        logoutAgreed_ = MainFrame().SaveAllModified();
-        if (!logoutAgreed_) logout.cancel();
-    }
-
-    // Qt would now close the main window, which would ask about the documents once more.
-    bool event(QEvent* event) override {
-        if (event->type() != QEvent::Quit || !logoutAgreed_) return QApplication::event(event);
-        exit();
-        return true;
-    }
-
     // A command that runs out of memory is given up; the program and its documents stay.
     bool notify(QObject* receiver, QEvent* event) override {
         try {
@@ -52,9 +38,6 @@ public:
             return true;
         }
     }
-
-private:
-    bool logoutAgreed_ = false;
 };
 
 }  // namespace
@@ -62,7 +45,7 @@ private:
 int main(int argc, char** argv) {
     int qtArgumentCount = 1;  // the command line is the editor's alone
     qInstallMessageHandler(ExitWithoutDisplay);
-    Application qt(qtArgumentCount, argv);
+    const Application qt(qtArgumentCount, argv);
     qInstallMessageHandler(nullptr);
     SetUpQt();
 
@@ -77,7 +60,7 @@ int main(int argc, char** argv) {
     CQuenzApp app;
     app.InitInstance(ToPath(QApplication::applicationFilePath()), arguments);
     QObject::connect(&MainFrame(), &CMainFrame::Closed, [] { QApplication::exit(); });
-    QObject::connect(&qt, &QApplication::commitDataRequest, &qt, &Application::OnLogout);
+    const LogoutWatch logout;
     const int status = QApplication::exec();
     app.ExitInstance();
     return status;

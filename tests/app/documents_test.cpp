@@ -1,9 +1,12 @@
 #include <QCheckBox>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QListWidget>
 #include <QMimeData>
+#include <QTimer>
 #include <filesystem>
 
+#include "app/logout.h"
 #include "base/files.h"
 #include "base/paths.h"
 #include "platform/child_frame.h"
@@ -182,6 +185,30 @@ TEST_F(Closing, OnlyTheLastWindowOfADocumentAsks) {
     workspace.ActiveFrame()->close();
     Settle();
     EXPECT_EQ(workspace.ActiveView(), nullptr);
+}
+
+TEST_F(Closing, ALogoutAsksAboutEachDocumentOnceAndCancelStopsIt) {
+    LogoutWatch logout;
+    for (const char* name : {"a", "b"}) {
+        Open(name, "");
+        Type(name);
+    }
+    ExpectMessage("Save changes to a?", QMessageBox::Cancel);
+    EXPECT_FALSE(logout.CommitData(true));
+    EXPECT_TRUE(logout.CommitData(false));
+
+    ExpectMessage("Save changes to a?", QMessageBox::Yes);
+    ExpectMessage("Save changes to b?", QMessageBox::No);
+    EXPECT_TRUE(logout.CommitData(true));
+    EXPECT_EQ(Home().Read("a"), "a");
+    // Then the session ends, as Qt tells the application.
+    QEventLoop running;
+    QTimer::singleShot(0, [] {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+    });
+    QTimer::singleShot(10'000, &running, [&] { running.exit(1); });
+    EXPECT_EQ(running.exec(), 0) << "the program did not end";
 }
 
 using StartUp = EditorTest;
