@@ -275,4 +275,21 @@ TEST_F(StartUp, OwnFilesThatCannotBeWrittenGiveMessages) {
     EXPECT_TRUE(Exit());
 }
 
+TEST_F(StartUp, FoldersThatCannotBeWrittenGiveMessages) {
+    // Not even root can make a folder under a file.
+    const std::string file = Home().Write("file", "");
+    const std::string program = file + "/bin/varno";
+    setenv("XDG_CONFIG_HOME", Home().Path("config").c_str(), 1);
+    Start({}, program);
+    EXPECT_TRUE(Exit());
+    EXPECT_TRUE(FileExists(Home().Path("config/varno/varno.cab")));
+    EXPECT_TRUE(FileExists(Home().Path("config/varno/varno.INI")));
+
+    setenv("XDG_CONFIG_HOME", (file + "/config").c_str(), 1);
+    Start({}, program);
+    ExpectMessage("Failed to write to Cabinet");
+    ExpectMessage("Failed to write a data file");
+    EXPECT_TRUE(Exit());
+}
+
 }  // namespace

@@ -51,10 +51,11 @@ RunningEditor::RunningEditor() {
 
 RunningEditor::~RunningEditor() = default;
 
-void RunningEditor::Start(const std::vector<std::string>& arguments) {
+void RunningEditor::Start(const std::vector<std::string>& arguments, const std::string& program) {
     if (!Exit()) throw std::runtime_error("the editor refused to close");
     app_ = std::make_unique<CQuenzApp>();
-    app_->InitInstance(home_.Path(g_englishMode ? "varno" : "varno-ja"), arguments);
+    app_->InitInstance(
+        !program.empty() ? program : home_.Path(g_englishMode ? "varno" : "varno-ja"), arguments);
     MainFrame().activateWindow();
     Settle();
 }

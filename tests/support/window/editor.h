@@ -22,8 +22,9 @@ public:
 
     // It is the current directory and the program's folder; the settings file is in "varno/".
     const TempDir& Home() const { return home_; }
-    // As the program starts; a running editor first exits as it does when it is closed.
-    void Start(const std::vector<std::string>& arguments = {});
+    // As the program starts; a running editor first exits as it does when it is closed. The
+    // program lies in the home unless it is named.
+    void Start(const std::vector<std::string>& arguments = {}, const std::string& program = {});
     // Closes the main window, and ends the program unless that is refused. True when it ended.
     bool Exit();
 
