@@ -163,11 +163,6 @@ Offset RowIndex::FindLineEnd(Offset pos) const {
     return text_.Find(kCrLf, {pos, text_.Length()}).value_or(text_.Length());
 }
 
-int RowIndex::CharColumns(Offset pos) const {
-    const bool isTab = text_.GetAt(pos) == '\t';
-    return CharColumns(pos, isTab ? ColumnsBetween(table_[StoredRowOf(pos)].start, pos) : 0);
-}
-
 int RowIndex::CharColumns(Offset pos, int column) const {
     if (pos >= text_.Length()) return 0;
     return text_.GetAt(pos) == '\t' ? layout_.NextTabStop(column) - column : CharSize(pos);

@@ -64,8 +64,7 @@ public:
     // The next CR LF at or after `pos`, or the text length.
     Offset FindLineEnd(Offset pos) const;
 
-    int CharColumns(Offset pos) const;
-    // The same for a caller that knows in which column the character starts.
+    // The columns that the character at `pos` takes when it starts in `column`.
     int CharColumns(Offset pos, int column) const;
     int ColumnsBetween(Offset rowStart, Offset pos) const;
     int ColumnOfPos(Offset pos) const;
