@@ -83,6 +83,15 @@ TEST_F(Journey, JapaneseTextStaysInItsCode) {
     Quit();
 }
 
+TEST_F(Journey, TheDesktopStartsTheEditorWithANameLongerThanTheCommandLineTakes) {
+    const std::size_t folder = 257 - Home().Path("").size() - std::string_view("/long.txt").size();
+    const std::string path = Home().Write(std::string(folder, 'd') + "/long.txt", "text");
+    ASSERT_EQ(path.size(), 257U);
+    Launch(Program::English, {"--desktop", QString::fromStdString(path)});
+    WaitForWindow("[long.txt]");
+    Quit();
+}
+
 TEST_F(Journey, InstalledFilesLeadTheDesktopToTheRunningEditor) {
     const QString prefix = QString::fromStdString(Home().Path("my prefix"));
     const QString entry = prefix + "/share/applications/varno.desktop";
