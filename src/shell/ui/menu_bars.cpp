@@ -31,8 +31,8 @@ void MenuBars::FillRange(CommandRange range, const QStringList& labels) {
     } else {
         filledRanges_.emplace_back(range, labels);
     }
-    for (std::size_t set = 0; set < sets_.size(); ++set) {
-        for (CommandMenu* menu : sets_[set]) menu->FillRange(range, labels);
+    for (const auto& set : sets_) {
+        for (CommandMenu* menu : set) menu->FillRange(range, labels);
     }
 }
 
