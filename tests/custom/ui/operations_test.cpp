@@ -136,6 +136,20 @@ TEST_F(Operations, ASavedFileIsPlayedByItsKeyAndFromTheLoadDialog) {
     EXPECT_EQ(ActiveText(), "ab-ab+ab");
 }
 
+TEST_F(Operations, AnOkAfterARefusedPlayOnlyLoads) {
+    RecordTyping("ab");
+    ASSERT_TRUE(g_operationRecorder.SaveMacroFile("run", ""));
+    RecordTyping("-");
+    Through(Cmd::LoadOperations, [this](QDialog& dialog) {
+        Fill(dialog, "File Name:", "none");
+        ExpectRefusal(dialog, "Play", "File Name:");
+        Pick(dialog, "Operations:", "run");
+    });
+    EXPECT_EQ(ActiveText(), "ab-");
+    ChooseFromMenu(Cmd::PlayOperations);
+    EXPECT_EQ(ActiveText(), "ab-ab");
+}
+
 TEST_F(Operations, ReplacingAFileDropsItsKeysOnlyWhenItIsReallyReplaced) {
     const QString question = "Same name file already exists.\nReplace existing file？";
     const auto keys = [] { return g_keyAssignTable.KeysOf(KeyTarget::Operation("run")); };
