@@ -130,9 +130,8 @@ void CQuenzEV::OnEditPaste() {
     g_operationRecorder.RecordTextCommand(Cmd::Paste);
     if (document_.IsReadOnlyBeep()) return;
     if (const std::optional<std::string> bytes = ClipboardBytes()) {
-        // A last byte that looks like a lead byte stays: it may end a character of another code.
-        std::string text = bytes->substr(0, bytes->find('\0'));
-        CleanLoadedText(text);
+        // A lead byte at the end would take the character after the caret into a pair.
+        const std::string text = NormalizeInsertText(bytes->substr(0, bytes->find('\0')));
         if (!text.empty()) TypeAtCaret(text, PaddingOptions());
     }
 }
