@@ -8,6 +8,7 @@
 
 namespace {
 
+// Each record of typed text holds fewer than 4,096 bytes; longer text takes several.
 constexpr std::size_t kMaxRecordedText = 4095;
 
 TypingOptions PaddingOptions() {
@@ -46,8 +47,9 @@ void CQuenzEV::Backspace() {
 }
 
 bool CQuenzEV::InsertTyped(std::string_view bytes, Typing typing) {
-    if (typing == Typing::Keyboard && bytes.size() <= kMaxRecordedText) {
-        g_operationRecorder.RecordOperation(OperationKind::TypedText, 0, bytes);
+    if (typing == Typing::Keyboard) {
+        for (const std::string_view piece : SplitTypedText(bytes, kMaxRecordedText))
+            g_operationRecorder.RecordOperation(OperationKind::TypedText, 0, piece);
     }
     if (document_.IsReadOnlyBeep()) return false;
     if (bytes.empty()) return true;
