@@ -75,14 +75,21 @@ TEST(ReplaceFile, RespectsWhatTheUserMayWrite) {
         const TempDir dir;
         fs::permissions(dir.Write("read-only", "old"), fs::perms{0444});
         dir.Write("closed/file", "old");
+        fs::create_directory(dir.Path("kept"));
         fs::permissions(dir.Path("closed"), fs::perms{0555});
 
         EXPECT_EQ(ReplaceFile(dir.Path("read-only"), "new"), FileError::CannotOpen);
         EXPECT_EQ(dir.Read("read-only"), "old");
+        // Its old bytes have nowhere to wait.
+        SetKeptCopyFolder("");
+        EXPECT_EQ(ReplaceFile(dir.Path("closed/file"), "new"), FileError::CannotOpen);
+        SetKeptCopyFolder(dir.Path("kept"));
         EXPECT_EQ(ReplaceFile(dir.Path("closed/file"), "new"), std::nullopt);
         EXPECT_EQ(dir.Read("closed/file"), "new");
+        EXPECT_TRUE(fs::is_empty(dir.Path("kept")));
         EXPECT_EQ(ReplaceFile(dir.Path("closed/other"), "new"), FileError::CannotOpen);
         fs::permissions(dir.Path("closed"), fs::perms::owner_all);
+        SetKeptCopyFolder("");
     }
     ASSERT_TRUE(!root || seteuid(0) == 0);
 }
