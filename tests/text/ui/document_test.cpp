@@ -1,8 +1,11 @@
 #include <QLineEdit>
 
+#include <filesystem>
+
 #include "custom/model/operation_recorder.h"
 #include "res/strings.h"
 #include "res/strings_document.h"
+#include "shell/model/program_paths.h"
 #include "shell/model/settings.h"
 #include "support/window/editor_test.h"
 #include "text/model/code_conversion.h"
@@ -103,6 +106,21 @@ TEST_F(DocumentTest, AFailureWithTheAttributeFileSparesTheSavedText) {
     SendCommand(Cmd::FileSaveAs);
     EXPECT_EQ(Home().Read("a.ATR"), "text");
     EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(DocumentTest, OpeningAConvertedFileWritesNothingThroughALinkPlantedBesideTheProgram) {
+    namespace fs = std::filesystem;
+    const std::string victim = Home().Write("victim", "mine");
+    for (const std::string& target : {victim, Home().Path("planted")}) {
+        fs::remove(g_tempFilePath);
+        fs::create_symlink(target, g_tempFilePath);
+        Open("a.txt", "a\n");
+        EXPECT_EQ(Doc().Model().Text().View(), "a\r\n");
+        SendCommand(Cmd::FileClose);
+        EXPECT_TRUE(fs::is_symlink(g_tempFilePath)) << target;
+    }
+    EXPECT_EQ(Home().Read("victim"), "mine");
+    EXPECT_FALSE(fs::exists(Home().Path("planted")));
 }
 
 TEST_F(DocumentTest, AReplayedSaveAsChangesThePathOnlyWhenItSaves) {
