@@ -99,12 +99,21 @@ TEST_F(DocumentTest, MarksComeBackWithTheFile) {
     Open("a.txt", "changed elsewhere\n");
 }
 
-TEST_F(DocumentTest, AFailureWithTheAttributeFileSparesTheSavedText) {
+TEST_F(DocumentTest, AFailedSaveAsTakesBackOnlyTheFileThatItMade) {
     Type("text");
     ExpectFileDialog("a.ATR");
     ExpectMessage(Tr(Str::AttributeNameTaken));
     SendCommand(Cmd::FileSaveAs);
-    EXPECT_EQ(Home().Read("a.ATR"), "text");
+    EXPECT_FALSE(std::filesystem::exists(Home().Path("a.ATR")));
+    EXPECT_TRUE(Doc().IsModified());
+
+    // Removing one that was there would lose it as well as the save.
+    Home().Write("b.ATR", "old");
+    ExpectFileDialog("b.ATR");
+    ExpectMessage("b.ATR already exists.\nDo you want to replace it?", QMessageBox::Yes);
+    ExpectMessage(Tr(Str::AttributeNameTaken));
+    SendCommand(Cmd::FileSaveAs);
+    EXPECT_EQ(Home().Read("b.ATR"), "text");
     EXPECT_TRUE(Doc().IsModified());
 }
 
