@@ -138,8 +138,8 @@ bool IsOwnFile(int folder, const char* name) {
            status.st_uid == geteuid();
 }
 
-// Removes the files that saves of ours left in `folder` when they were cut off: the copies of old
-// bytes named in `copies`, and the unlocked scratch files of every name in `names`.
+// Removes the files that saves of ours left in `folder` when they were cut off: the copy of old
+// bytes `copy`, and the unlocked scratch files of every name in `names`.
 void ClearLeftovers(int folder, std::initializer_list<std::string_view> names,
                     const std::string& copy) {
     if (IsOwnFile(folder, copy.c_str())) unlinkat(folder, copy.c_str(), 0);

@@ -1,8 +1,10 @@
 #include "base/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -46,6 +48,24 @@ TEST(ReplaceFile, FailingHalfWayLeavesTheFolderAsItWas) {
     EXPECT_EQ(dir.Read("plain"), "old");
     EXPECT_EQ(dir.Read("linked"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 3);
+}
+
+TEST(ReplaceFile, ClearsWhatCutOffSavesLeftButNotWhatARunningOneHolds) {
+    const TempDir dir;
+    dir.Write("file", "old");
+    const std::string dead = dir.Write(".file.varno-0123abcd", "cut off");
+    const std::string copy = dir.Write("file.varno-old", "old");
+    const std::string running = dir.Write(".file.varno-4567cdef", "being written");
+    const std::string other = dir.Write(".other.varno-89abcdef", "of another file");
+    const int held = open(running.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+    EXPECT_EQ(ReplaceFile(dir.Path("file"), "new"), std::nullopt);
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(other));
+    close(held);
 }
 
 // From here on the process sees what many network file systems answer.

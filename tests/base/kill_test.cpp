@@ -43,7 +43,9 @@ public:
             }
         }
         fs::permissions(File(), fs::perms{kind == Kind::ForeignOwner ? 0666U : 0640U});
-        if (kind == Kind::ForeignOwner) EXPECT_EQ(chown(File().c_str(), 0, 0), 0);
+        if (kind == Kind::ForeignOwner) {
+            EXPECT_EQ(chown(File().c_str(), 0, 0), 0);
+        }
         if (kind == Kind::HardLinked) fs::create_hard_link(File(), Docs() + "/twin");
         if (kind == Kind::ReadOnlyFolder) fs::permissions(Docs(), fs::perms{0555});
         stat(File().c_str(), &status_);
@@ -106,7 +108,9 @@ public:
         EXPECT_EQ(now.st_mode, status_.st_mode);
         EXPECT_EQ(now.st_uid, status_.st_uid);
         EXPECT_EQ(now.st_nlink, status_.st_nlink);
-        if (kind_ != Kind::Ordinary) EXPECT_EQ(now.st_ino, status_.st_ino);
+        if (kind_ != Kind::Ordinary) {
+            EXPECT_EQ(now.st_ino, status_.st_ino);
+        }
     }
 
     std::string Read() const { return dir_.Read("docs/file"); }
@@ -154,7 +158,9 @@ TEST_P(KillTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewBytes) {
             ASSERT_TRUE(*copy == first || *copy == second) << copy->size() << " bytes kept";
         }
         layout.ExpectSameIdentity();
-        if (GetParam().kind == Kind::HardLinked) ASSERT_TRUE(layout.ReadTwin() == found);
+        if (GetParam().kind == Kind::HardLinked) {
+            ASSERT_TRUE(layout.ReadTwin() == found);
+        }
     }
 
     ASSERT_TRUE(layout.Save(first));
