@@ -246,16 +246,24 @@ std::array<CopyPlace, 2> CopyPlaces(const std::string& target, int targetFolder)
     return places;
 }
 
-// A complete copy of a file's old bytes on the disk, removed when it is no longer needed.
+// A complete copy of a file's old bytes on the disk, removed when it is no longer needed. One that
+// a cut-off save left stays as it is: the file beside it may be torn.
 class KeptCopy {
 public:
     KeptCopy(std::array<CopyPlace, 2>& places, int old, off_t size) {
+        for (CopyPlace& place : places) {
+            if (place.folder && IsOwnFile(*place.folder, place.name.c_str())) {
+                place_ = &place;
+                return;
+            }
+        }
         for (CopyPlace& place : places) {
             if (!place.folder) continue;
             Scratch copy(*place.folder, place.name, 0600);
             if (copy.Created() && CopyBytes(old, *copy, size) && copy.Flush() &&
                 copy.TakeName(place.name)) {
                 place_ = &place;
+                madeNow_ = true;
                 return;
             }
         }
@@ -267,19 +275,22 @@ public:
     KeptCopy& operator=(const KeptCopy&) = delete;
 
     bool Made() const { return place_ != nullptr; }
-    // For a file that is neither old nor new: it can still be found there.
-    void Keep() { place_ = nullptr; }
 
-    // Puts the old bytes back into `file`.
-    bool Restore(int file, off_t size) const {
-        const Descriptor copy(
-            openat(*place_->folder, place_->name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-        return copy && lseek(file, 0, SEEK_SET) == 0 && CopyBytes(*copy, file, size) &&
-               ftruncate(file, size) == 0 && fsync(file) == 0;
+    // Puts the old bytes back into `file` after a failed write, or else leaves them where they
+    // can be found.
+    void RestoreOrKeep(int file, off_t size) {
+        const Descriptor copy(madeNow_ ? openat(*place_->folder, place_->name.c_str(),
+                                                O_RDONLY | O_NOFOLLOW | O_CLOEXEC)
+                                       : -1);
+        const bool restored = copy && lseek(file, 0, SEEK_SET) == 0 &&
+                              CopyBytes(*copy, file, size) && ftruncate(file, size) == 0 &&
+                              fsync(file) == 0;
+        if (!restored) place_ = nullptr;
     }
 
 private:
     const CopyPlace* place_ = nullptr;
+    bool madeNow_ = false;
 };
 
 // For a file whose identity a successor could not keep. Nothing is touched until the room is there
@@ -302,7 +313,7 @@ Outcome OverwriteInPlace(Descriptor& file, off_t oldSize, std::array<CopyPlace, 
     if (WriteAll(*file, pieces) && ftruncate(*file, size) == 0 && fsync(*file) == 0) {
         return std::nullopt;
     }
-    if (!copy.Restore(*file, oldSize)) copy.Keep();
+    copy.RestoreOrKeep(*file, oldSize);
     return FileError::Transfer;
 }
 

@@ -68,11 +68,11 @@ TEST(ReplaceFile, ClearsWhatCutOffSavesLeftButNotWhatARunningOneHolds) {
     close(held);
 }
 
-// From here on the process sees what many network file systems answer.
-bool RefuseToReserveRoom() {
+// From here on the system call fails with `error` in this process.
+bool Refuse(unsigned call, unsigned error) {
     sock_filter rules[] = {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-                           BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fallocate, 0, 1),
-                           BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+                           BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, 1),
+                           BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | error),
                            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW)};
     const sock_fprog program{std::size(rules), rules};
     return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
@@ -82,9 +82,23 @@ bool RefuseToReserveRoom() {
 TEST(ReplaceFile, OverwritesInPlaceWhereTheFileSystemCannotReserveRoom) {
     const TempDir dir;
     fs::create_hard_link(dir.Write("first", "a longer old text"), dir.Path("second"));
-    EXPECT_EXIT(_exit(!RefuseToReserveRoom() || ReplaceFile(dir.Path("first"), "new")),
+    // What many network file systems answer.
+    EXPECT_EXIT(_exit(!Refuse(SYS_fallocate, EOPNOTSUPP) || ReplaceFile(dir.Path("first"), "new")),
                 testing::ExitedWithCode(0), "");
     EXPECT_EQ(dir.Read("second"), "new");
+}
+
+TEST(ReplaceFile, AnOverwriteThatFailsLeavesTheOldBytesWhereTheyCanBeFound) {
+    const TempDir dir;
+    fs::create_hard_link(dir.Write("whole", "a longer old text"), dir.Path("whole twin"));
+    // A save that was cut off left its copy of the last whole bytes; the file may be torn.
+    fs::create_hard_link(dir.Write("torn", "aaabbb"), dir.Path("torn twin"));
+    dir.Write("torn.varno-old", "aaaaaa");
+    EXPECT_EXIT(_exit(!Refuse(SYS_ftruncate, EIO) || !ReplaceFile(dir.Path("whole"), "new") ||
+                      !ReplaceFile(dir.Path("torn"), "new")),
+                testing::ExitedWithCode(0), "");
+    EXPECT_EQ(dir.Read("whole.varno-old"), "a longer old text");
+    EXPECT_EQ(dir.Read("torn.varno-old"), "aaaaaa");
 }
 
 TEST(ReplaceFile, RespectsWhatTheUserMayWrite) {
