@@ -68,6 +68,18 @@ TEST(ReplaceFile, ClearsWhatCutOffSavesLeftButNotWhatARunningOneHolds) {
     close(held);
 }
 
+TEST(ReplaceFile, TakesTheLongestNames) {
+    const TempDir dir;
+    const std::string linked(255, 'l');
+    fs::create_hard_link(dir.Write(linked, "old"), dir.Path("twin"));
+    const std::string plain(255, 'p');
+    for (const std::string& name : {linked, plain}) {
+        EXPECT_EQ(ReplaceFile(dir.Path(name), "new"), std::nullopt);
+        EXPECT_EQ(dir.Read(name), "new");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 3);
+}
+
 // From here on the system call fails with `error` in this process.
 bool Refuse(unsigned call, unsigned error) {
     sock_filter rules[] = {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
