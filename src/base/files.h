@@ -57,7 +57,8 @@ enum class NewFileAccess { Default, OwnerOnly };
 // byte changes, a complete copy of its old bytes is on the disk as "NAME.varno-old" beside it or,
 // when that cannot be written, as "NAME.NUMBER.varno-old" in the folder of `SetKeptCopyFolder`;
 // the copy goes once the new bytes are on the disk. A save that was cut off leaves the old bytes
-// there, and the next save of the file clears all that an earlier one left.
+// there; later saves keep that copy until one of them completes, and that one clears all that
+// earlier ones left.
 [[nodiscard]] std::optional<FileError> ReplaceFile(const std::string& path,
                                                    std::initializer_list<std::string_view> pieces,
                                                    NewFileAccess access = NewFileAccess::Default);
