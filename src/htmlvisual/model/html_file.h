@@ -5,6 +5,9 @@
 
 #include "text/model/text_file.h"
 
-// The file as Shift JIS with CR LF, of which a page can take 9,744 bytes. A conversion leaves a
-// copy in `tempPath`.
+// A page reads at most so many bytes of its file, as Shift JIS with CR LF.
+inline constexpr std::size_t kMaxHtmlFileSize = 9'744;
+
+// The file as Shift JIS with CR LF, of which a page can take `kMaxHtmlFileSize` bytes. A conversion
+// leaves a copy in `tempPath`.
 LoadedFile LoadHtmlFile(const std::string& path, TextCode requested, const std::string& tempPath);

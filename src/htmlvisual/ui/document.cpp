@@ -68,7 +68,10 @@ bool CHtwDoc::OnSaveDocument(const std::string& path, FileFormat format) const {
     std::optional<Message> error;
     {
         const WaitCursor wait;
-        error = WriteConverted(path, model_.ToHtml(), format);
+        const std::string html = model_.ToHtml();
+        // Tags make a file longer than its text, and a page must open again from its file.
+        error = html.size() > kMaxHtmlFileSize ? Str::OverMaxVisualCharacters
+                                               : WriteConverted(path, html, format);
     }
     if (error) {
         ShowMessage(*error);
