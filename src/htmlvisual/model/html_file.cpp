@@ -10,7 +10,8 @@
 LoadedFile LoadHtmlFile(const std::string& path, TextCode requested, const std::string& tempPath) {
     LoadedFile file;
     if (std::optional<ConvertedText> text = ConvertFileToShiftJis(path, requested, tempPath)) {
-        file = {std::move(text->bytes), text->format, text->lossless};
+        file = {std::move(text->bytes), text->format,
+                text->lossless ? FileLoss::None : FileLoss::Characters};
     } else {
         FileContent content = ReadFile(path, kMaxHtmlFileSize + 1);
         if (content.error) return {.error = Str::FailedToOpen};

@@ -46,7 +46,8 @@ bool CHtwDoc::OnOpenDocument(const std::string& path) {
         ShowMessage(*file.error);
         return false;
     }
-    file_ = {file.format, model_.LoadHtml(std::move(file.bytes)) && file.whole};
+    const bool complete = model_.LoadHtml(std::move(file.bytes));
+    file_ = {file.format, complete ? file.loss : FileLoss::Part};
     SetModifiedFlag(false);
     ShowWarnings();
     return true;

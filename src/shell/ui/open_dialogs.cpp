@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 
 #include "base/paths.h"
@@ -134,7 +135,8 @@ OpenChoice DoOpenDialog() {
 }
 
 std::optional<SaveChoice> CQuenzApp::DoFileDialog(const std::string& proposedPath,
-                                                  FileFormat format, bool formatFixed) {
+                                                  FileFormat format, bool formatFixed,
+                                                  const Phrase* why) {
     CQuenzFileDialog dialog(Str::SaveAsTitle);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const View* view = MainFrame().GetActiveView();
@@ -147,6 +149,7 @@ std::optional<SaveChoice> CQuenzApp::DoFileDialog(const std::string& proposedPat
     lineEnd->setEnabled(!formatFixed);
     dialog.AddCodeChoice(!formatFixed);
     if (!formatFixed) ShowHint(FormatHint(format));
+    if (why != nullptr) dialog.AddRow(new QLabel(Tr(*why)));
 
     const std::vector<std::string> paths = dialog.Choose();
     if (paths.empty()) return std::nullopt;
