@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
@@ -10,6 +11,7 @@
 #include "htmlvisual/ui/view.h"
 #include "res/strings.h"
 #include "res/strings_htmlvisual.h"
+#include "shell/model/cabinet.h"
 #include "support/window/editor_test.h"
 
 namespace {
@@ -106,6 +108,18 @@ TEST_F(VisualEditor, APageIsNeverSavedLongerThanItCanOpenAgain) {
     EXPECT_FALSE(document.IsModified());
     EXPECT_EQ(Home().Read("a.html").size(), kMaxHtmlFileSize);
     EXPECT_FALSE(LoadHtmlFile(Home().Path("a.html"), TextCode::Auto, Home().Path("t")).error);
+}
+
+TEST_F(VisualEditor, SaveAsShowsThePagesWithoutChangingTheRememberedFilter) {
+    OpenBody("x");
+    const auto filter = [](const QDialog& dialog) {
+        return dialog.findChild<QComboBox*>("fileTypeCombo")->currentText();
+    };
+    ExpectDialog([&](QDialog& dialog) { EXPECT_TRUE(filter(dialog).contains("*.html")); });
+    ChooseFromMenu(Cmd::FileSaveAs);
+    ExpectFileDialog("b.html");
+    ChooseFromMenu(Cmd::FileSaveAs);
+    EXPECT_EQ(g_cabinet.filterIndex, 0);
 }
 
 TEST_F(VisualEditor, DialogsModifyThePageOnlyWhenTheyChangeIt) {
