@@ -47,7 +47,7 @@ bool CHtwDoc::OnOpenDocument(const std::string& path) {
         return false;
     }
     const bool complete = model_.LoadHtml(std::move(file.bytes));
-    file_ = {file.format, complete ? file.loss : FileLoss::Part};
+    file_ = {file.format, complete ? file.loss : FileLoss::Cut};
     SetModifiedFlag(false);
     ShowWarnings();
     return true;

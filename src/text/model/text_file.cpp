@@ -20,7 +20,7 @@ LoadedFile ReadUnconverted(const std::string& path) {
     file.bytes.resize(input.Read(file.bytes));
     if (input.Error()) return {.error = Str::FailedToOpen};
     if (size != input.Size()) {
-        file.loss = FileLoss::Part;
+        file.loss = FileLoss::Cut;
         file.warning = Str::OverMaxCharacters;
     }
     return file;

@@ -11,7 +11,7 @@
 // What a document lacks of its file, which saving over the file would destroy.
 enum class FileLoss {
     None,
-    Part,        // the file was cut, or the page dropped text or links
+    Cut,         // the file was cut short, or the page dropped text or links
     LineEnds,    // they are mixed, or the clean-up took them
     Characters,  // some could not be read as they are
 };

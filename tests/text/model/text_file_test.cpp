@@ -137,7 +137,7 @@ TEST_F(TextFileTest, TellsWhatItCouldNotRead) {
     EXPECT_EQ(Load(bytes).loss, FileLoss::None);
 
     const LoadedFile cut = Load(bytes + "b");
-    EXPECT_TRUE(cut.loss == FileLoss::Part && cut.bytes == bytes);
+    EXPECT_TRUE(cut.loss == FileLoss::Cut && cut.bytes == bytes);
     EXPECT_EQ(cut.warning, Str::OverMaxCharacters);
 
     EXPECT_EQ(Load("caf\xE9 ", Euc).loss, FileLoss::Characters);
