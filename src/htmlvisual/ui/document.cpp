@@ -45,7 +45,8 @@ bool CHtwDoc::OnOpenDocument(const std::string& path) {
         ShowMessage(*file.error);
         return false;
     }
-    file_ = {file.format, model_.LoadHtml(std::move(file.bytes)) && file.whole};
+    const bool complete = model_.LoadHtml(std::move(file.bytes));
+    file_ = {file.format, complete ? file.loss : FileLoss::Cut};
     SetModifiedFlag(false);
     ShowWarnings();
     return true;
@@ -67,7 +68,10 @@ bool CHtwDoc::OnSaveDocument(const std::string& path, FileFormat format) const {
     std::optional<Message> error;
     {
         const WaitCursor wait;
-        error = WriteConverted(path, model_.ToHtml(), format);
+        const std::string html = model_.ToHtml();
+        // Tags make a file longer than its text, and a page must open again from its file.
+        error = html.size() > kMaxHtmlFileSize ? Str::OverMaxVisualCharacters
+                                               : WriteConverted(path, html, format);
     }
     if (error) {
         ShowMessage(*error);

@@ -137,7 +137,7 @@ bool CQuenzDoc::OnOpenDocument(const std::string& path) {
         model_.Load(std::move(file.bytes));
     }
     model_.GetMarks() = std::move(stored.marks);
-    file_ = {file.format, file.whole};
+    file_ = {file.format, file.loss};
 
     for (const auto& message : {file.error, file.warning, model_.TakeWarning(), stored.error}) {
         if (message) ShowMessage(*message);

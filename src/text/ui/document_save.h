@@ -6,12 +6,13 @@
 
 #include "base/file_format.h"
 #include "platform/document.h"
+#include "text/model/text_file.h"
 
 // What a document knows of its file besides the path.
 struct DocumentFile {
     FileFormat format;
-    // False while the file has something that the document lacks, which a plain Save would destroy.
-    bool holdsWholeFile = true;
+    // While the file has something that the document lacks, Save asks for a name.
+    FileLoss loss = FileLoss::None;
 };
 
 // Writes with `write` to `path`, or to the name that the Save As dialog asks for when `path` is

@@ -268,6 +268,9 @@ TEST_F(Cabinets, TheFileListSortsByWhatItShowsAndOpensEachOwnPath) {
                                Home().Write("2/b.txt", "")};
     SendCommand(Cmd::FileList);
     EXPECT_TRUE(ListedFiles().at(2).endsWith("/3/A.txt"));
+    // The column is as wide as "PathItemLength" letters, or as the window when that is wider.
+    const int letters = 65 * FileList().fontMetrics().horizontalAdvance('A');
+    EXPECT_GE(FileList().columnWidth(0), std::max(letters, FileList().viewport()->width()));
     Through(Cmd::CommonSettings, [](QDialog& sheet) {
         ShowPage(sheet, "View");
         Click(sheet, "Cabinet File List Window With Full Path");

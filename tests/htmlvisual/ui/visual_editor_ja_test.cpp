@@ -1,14 +1,17 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
 
+#include "htmlvisual/model/html_file.h"
 #include "htmlvisual/ui/edit_window.h"
 #include "htmlvisual/ui/print_job.h"
 #include "htmlvisual/ui/view.h"
 #include "res/strings.h"
 #include "res/strings_htmlvisual.h"
+#include "shell/model/cabinet.h"
 #include "support/window/editor_test.h"
 
 namespace {
@@ -87,6 +90,36 @@ TEST_F(VisualEditor, AFailedSaveLeavesTheFileAndTheModifiedMark) {
     }
     EXPECT_EQ(Home().Read("a.html"), "<BODY>\r\nold");
     EXPECT_TRUE(document.IsModified());
+}
+
+TEST_F(VisualEditor, APageIsNeverSavedLongerThanItCanOpenAgain) {
+    // With its head and the end tags, the page written is 56 bytes longer than its text.
+    const std::string body(9'700, 'a');
+    Document& document = OpenBody(body);
+    Type("x");
+    ExpectMessage(Tr(Str::OverMaxVisualCharacters));
+    ExpectMessage(Tr(Str::FailedToCreateHtml));
+    ChooseFromMenu(Cmd::FileSave);
+    EXPECT_EQ(Home().Read("a.html"), "<BODY>\r\n" + body);
+    EXPECT_TRUE(document.IsModified());
+
+    for (int i = 0; i < 13; ++i) Press(Qt::Key_Delete);
+    ChooseFromMenu(Cmd::FileSave);
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(Home().Read("a.html").size(), kMaxHtmlFileSize);
+    EXPECT_FALSE(LoadHtmlFile(Home().Path("a.html"), TextCode::Auto).error);
+}
+
+TEST_F(VisualEditor, SaveAsShowsThePagesWithoutChangingTheRememberedFilter) {
+    OpenBody("x");
+    const auto filter = [](const QDialog& dialog) {
+        return dialog.findChild<QComboBox*>("fileTypeCombo")->currentText();
+    };
+    ExpectDialog([&](QDialog& dialog) { EXPECT_TRUE(filter(dialog).contains("*.html")); });
+    ChooseFromMenu(Cmd::FileSaveAs);
+    ExpectFileDialog("b.html");
+    ChooseFromMenu(Cmd::FileSaveAs);
+    EXPECT_EQ(g_cabinet.filterIndex, 0);
 }
 
 TEST_F(VisualEditor, DialogsModifyThePageOnlyWhenTheyChangeIt) {
