@@ -98,7 +98,8 @@ TEST_F(UserToolsTest, EndlessOutputEndsWithOneMessage) {
 // Nothing is read while the message waits: the full pipe holds the tool, which ends when the pipe
 // is closed, or else is made to.
 TEST_F(UserToolsTest, AToolThatNeverEndsWaitsForTheMessageAndThenEnds) {
-    for (const char* tool : {"exec yes", "trap '' PIPE TERM; while :; do echo y; done"}) {
+    for (const char* tool :
+         {"exec yes", "trap '' PIPE TERM; yes | head -n 200000; exec sleep 60"}) {
         const long before = ResidentKilobytes();
         long waiting = 0;
         ExpectDialog([&](QDialog& box) {
