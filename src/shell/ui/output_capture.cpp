@@ -147,7 +147,7 @@ void LetGo(std::unique_ptr<QProcess> process, bool end) {
     QObject::connect(tool, &QProcess::finished, tool, &QObject::deleteLater);
     if (!end) return;
     const auto signal = [tool, group = static_cast<pid_t>(tool->processId())](int number) {
-        if (tool->state() != QProcess::NotRunning) kill(-group, number);
+        if (tool->state() != QProcess::NotRunning && kill(-group, number) != 0) kill(group, number);
     };
     QTimer::singleShot(kGraceTime, tool, [signal] { signal(SIGTERM); });
     QTimer::singleShot(2 * kGraceTime, tool, [signal] { signal(SIGKILL); });
