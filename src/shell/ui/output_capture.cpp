@@ -101,7 +101,8 @@ private:
 };
 
 // Reads no more than the document can take, and nothing while a message about it waits. True when
-// the pipe ended; false when the document was full or closed, or Escape was pressed.
+// the pipe ended; false when the document was full or closed, Escape was pressed, or the pipe
+// could not be read.
 bool ReadPipeToDocument(int pipe, TextDocument& document) {
     const std::shared_ptr<Document> keepAlive = document.shared_from_this();
     const auto append = [&document](const std::string& text) {
@@ -117,13 +118,14 @@ bool ReadPipeToDocument(int pipe, TextDocument& document) {
     for (;;) {
         pollfd ready{pipe, POLLIN, 0};
         const int found = poll(&ready, 1, static_cast<int>(nextRepaint.remainingTime()));
-        if (found < 0 && errno != EINTR) break;
+        if (found < 0 && errno != EINTR) return false;
         if (found > 0) {
             // Each line end may become two bytes, and a byte held back comes before them.
             const int room = std::max(1, (document.OutputRoom() - 1) / 2);
             piece.resize(std::min(kPieceSize, static_cast<std::size_t>(room)));
             const ssize_t got = read(pipe, piece.data(), piece.size());
-            if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) break;
+            if (got == 0) break;
+            if (got < 0 && errno != EINTR && errno != EAGAIN) return false;
             if (got > 0) {
                 piece.resize(static_cast<std::size_t>(got));
                 if (!append(filter.Convert(piece))) return false;
