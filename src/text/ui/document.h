@@ -45,6 +45,7 @@ public:
     std::optional<Offset> Undo();
     std::optional<Offset> Redo();
     bool AppendOutput(std::string_view bytes, Caret caret = Caret::Follow) override;
+    int OutputRoom() const override { return kMaxTextLength - model_.Length(); }
     // Shows the limit that the model met, if any. The edits above do so themselves.
     void ShowWarning();
 

@@ -236,7 +236,7 @@ TEST_F(Cabinets, TheSheetsAndFontsAreReplayedWithoutTheirDialogs) {
     EXPECT_THAT(g_tabStops, ElementsAre(2, 8));
 }
 
-TEST_F(Cabinets, ABadBlockStopsThePlaybackAndChangesNothing) {
+TEST_F(Cabinets, ABadBlockChangesNothingAndThePlaybackGoesOn) {
     const CabinetSettings before = g_cabinet.live;
     for (const Cmd id : {Cmd::ChangeCabinet, Cmd::NewCabinet, Cmd::CabinetForm, Cmd::CabinetColors,
                          Cmd::Fonts, Cmd::CommonOptions}) {
@@ -245,11 +245,11 @@ TEST_F(Cabinets, ABadBlockStopsThePlaybackAndChangesNothing) {
     }
     EXPECT_EQ(g_cabinet.live, before);
     EXPECT_EQ(g_cabinetSave, 1);
-    EXPECT_EQ(ActiveText(), "");
+    EXPECT_EQ(ActiveText(), "!!!!!!");
 
     PlayFrameCommand(Cmd::CabinetColors, Repeat(Le32({5}), 10));
     EXPECT_EQ(g_cabinet.saved.form.textColor, kRed);
-    EXPECT_EQ(ActiveText(), "!");
+    EXPECT_EQ(ActiveText(), "!!!!!!!");
 }
 
 TEST_F(Cabinets, AnEmptyFileListLeadsToItsPageOnce) {
