@@ -8,6 +8,7 @@
 #include <QPixmapCache>
 #include <QStyleOption>
 #include <QSvgRenderer>
+#include <utility>
 
 #include "platform/commands.h"
 #include "platform/help.h"
@@ -94,7 +95,10 @@ CommandAction::CommandAction(Cmd id, QObject* parent) : QAction(parent), id_(id)
         setToolTip(prompt.section('\n', 1));
         setIcon(CommandIcon(id));
     }
-    connect(this, &QAction::triggered, this, [id] {
+    // The item is used only before its command runs: a menu that is filled anew may delete its
+    // old items while one of them runs.
+    connect(this, &QAction::triggered, this, [this, id] {
+        const CommandMenu::Hold hold(*this);
         if (EndContextHelp()) {
             ShowHelp(HelpContext(id));
         } else {
@@ -189,6 +193,29 @@ void CommandMenu::FillRange(CommandRange range, const QStringList& labels) {
         menu->removeAction(action);
         action->deleteLater();
     }
+}
+
+CommandMenu::Hold::Hold(const QAction& item) {
+    for (QObject* owner = item.parent(); auto* menu = qobject_cast<CommandMenu*>(owner);
+         owner = owner->parent()) {
+        ++menu->holds_;
+        menus_.emplace_back(menu);
+    }
+}
+
+CommandMenu::Hold::~Hold() {
+    for (const QPointer<CommandMenu>& menu : menus_) {
+        if (menu != nullptr && --menu->holds_ == 0 && std::exchange(menu->deleteAfterRun_, false))
+            menu->deleteLater();
+    }
+}
+
+bool CommandMenu::event(QEvent* event) {
+    if (event->type() == QEvent::DeferredDelete && holds_ > 0) {
+        deleteAfterRun_ = true;
+        return true;
+    }
+    return QMenu::event(event);
 }
 
 void CommandMenu::keyPressEvent(QKeyEvent* event) {

@@ -4,8 +4,10 @@
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
+#include <QPointer>
 #include <QToolBar>
 #include <span>
+#include <vector>
 
 #include "base/command_ids.h"
 #include "res/menus.h"
@@ -42,7 +44,10 @@ private:
     QString keyText_;
 };
 
-// Refreshes its items each time it opens.
+// Refreshes its items each time it opens. A menu that is asked to go while a command chosen in it
+// still runs goes when that command has returned: closing a right-button menu asks for its
+// deletion, and a dialog of the command would carry it out under the command and the menu's own
+// click.
 class CommandMenu : public QMenu {
     Q_OBJECT
 
@@ -60,10 +65,27 @@ public:
     void FillRange(CommandRange range, const QStringList& labels);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend class CommandAction;
+    // Keeps the menus that hold an item, and their own menus, while its command runs.
+    class Hold {
+    public:
+        explicit Hold(const QAction& item);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        std::vector<QPointer<CommandMenu>> menus_;
+    };
+
     bool PressMnemonic(const QKeyEvent& event);
+
+    int holds_ = 0;
+    bool deleteAfterRun_ = false;
 };
 
 // Refreshes its buttons whenever the program becomes idle.
