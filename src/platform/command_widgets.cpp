@@ -95,16 +95,43 @@ CommandAction::CommandAction(Cmd id, QObject* parent) : QAction(parent), id_(id)
         setToolTip(prompt.section('\n', 1));
         setIcon(CommandIcon(id));
     }
-    // The item is used only before its command runs: a menu that is filled anew may delete its
-    // old items while one of them runs.
     connect(this, &QAction::triggered, this, [this, id] {
-        const CommandMenu::Hold hold(*this);
+        const Run run(*this);
         if (EndContextHelp()) {
             ShowHelp(HelpContext(id));
         } else {
             SendCommand(id);
         }
     });
+}
+
+bool CommandAction::event(QEvent* event) {
+    return deletionHold_.Defers(*event) || QAction::event(event);
+}
+
+CommandAction::Run::Run(CommandAction& item) {
+    holders_.emplace_back(&item, &item.deletionHold_);
+    for (QObject* owner = item.parent(); auto* menu = qobject_cast<CommandMenu*>(owner);
+         owner = owner->parent()) {
+        holders_.emplace_back(menu, &menu->deletionHold_);
+    }
+    for (const auto& [holder, hold] : holders_) hold->Take();
+}
+
+CommandAction::Run::~Run() {
+    for (const auto& [holder, hold] : holders_) {
+        if (holder != nullptr) hold->Release(*holder);
+    }
+}
+
+void DeletionHold::Release(QObject& holder) {
+    if (--count_ == 0 && std::exchange(pending_, false)) holder.deleteLater();
+}
+
+bool DeletionHold::Defers(const QEvent& event) {
+    if (event.type() != QEvent::DeferredDelete || count_ == 0) return false;
+    pending_ = true;
+    return true;
 }
 
 void CommandAction::SetLabel(const QString& label) {
@@ -195,27 +222,8 @@ void CommandMenu::FillRange(CommandRange range, const QStringList& labels) {
     }
 }
 
-CommandMenu::Hold::Hold(const QAction& item) {
-    for (QObject* owner = item.parent(); auto* menu = qobject_cast<CommandMenu*>(owner);
-         owner = owner->parent()) {
-        ++menu->holds_;
-        menus_.emplace_back(menu);
-    }
-}
-
-CommandMenu::Hold::~Hold() {
-    for (const QPointer<CommandMenu>& menu : menus_) {
-        if (menu != nullptr && --menu->holds_ == 0 && std::exchange(menu->deleteAfterRun_, false))
-            menu->deleteLater();
-    }
-}
-
 bool CommandMenu::event(QEvent* event) {
-    if (event->type() == QEvent::DeferredDelete && holds_ > 0) {
-        deleteAfterRun_ = true;
-        return true;
-    }
-    return QMenu::event(event);
+    return deletionHold_.Defers(*event) || QMenu::event(event);
 }
 
 void CommandMenu::keyPressEvent(QKeyEvent* event) {

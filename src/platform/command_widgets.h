@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QToolBar>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "base/command_ids.h"
@@ -20,6 +21,22 @@ QIcon CommandIcon(Cmd id);
 inline constexpr int kToolbarIconSide = 16;
 // Draws the pictures of these commands for a toolbar ahead of its first paint. They are kept.
 void RenderToolbarIcons(std::span<const Cmd> ids);
+
+// Puts off the deletion of an item, or of a menu, while a command chosen there runs. Closing a
+// right-button menu asks for its deletion, and filling a menu anew for that of its old items; the
+// event loop of a dialog that the command opens would carry it out under the command and under the
+// menu's own handling of the click.
+class DeletionHold {
+public:
+    void Take() { ++count_; }
+    void Release(QObject& holder);
+    // True when `event` asks for a deletion that has to wait for the last release.
+    bool Defers(const QEvent& event);
+
+private:
+    int count_ = 0;
+    bool pending_ = false;
+};
 
 // Takes its text, prompt, tool tip and icon from the command's row.
 class CommandAction : public QAction {
@@ -36,18 +53,31 @@ public:
     // Asks the route whether the command is enabled and checked.
     void Refresh();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    // The item and the menus that hold it, while its command runs.
+    class Run {
+    public:
+        explicit Run(CommandAction& item);
+        ~Run();
+        Run(const Run&) = delete;
+        Run& operator=(const Run&) = delete;
+
+    private:
+        std::vector<std::pair<QPointer<QObject>, DeletionHold*>> holders_;
+    };
+
     void ShowText(const QString& label);
 
     Cmd id_;
     QString label_;
     QString keyText_;
+    DeletionHold deletionHold_;
 };
 
-// Refreshes its items each time it opens. A menu that is asked to go while a command chosen in it
-// still runs goes when that command has returned: closing a right-button menu asks for its
-// deletion, and a dialog of the command would carry it out under the command and the menu's own
-// click.
+// Refreshes its items each time it opens.
 class CommandMenu : public QMenu {
     Q_OBJECT
 
@@ -70,22 +100,10 @@ protected:
 
 private:
     friend class CommandAction;
-    // Keeps the menus that hold an item, and their own menus, while its command runs.
-    class Hold {
-    public:
-        explicit Hold(const QAction& item);
-        ~Hold();
-        Hold(const Hold&) = delete;
-        Hold& operator=(const Hold&) = delete;
-
-    private:
-        std::vector<QPointer<CommandMenu>> menus_;
-    };
 
     bool PressMnemonic(const QKeyEvent& event);
 
-    int holds_ = 0;
-    bool deleteAfterRun_ = false;
+    DeletionHold deletionHold_;
 };
 
 // Refreshes its buttons whenever the program becomes idle.
