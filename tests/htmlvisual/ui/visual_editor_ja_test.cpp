@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QScrollBar>
 
@@ -143,6 +145,27 @@ TEST_F(VisualEditor, DialogsModifyThePageOnlyWhenTheyChangeIt) {
     }
     EXPECT_EQ(Body(), "<B><A HREF=\"a b.html\">a</A></B>b");
     EXPECT_EQ(Window().Doc().Model().Page().values.title, Sjis("題"));
+}
+
+// Closing the menu asks for its deletion, which the dialog's event loop would carry out.
+TEST_F(VisualEditor, TheRightButtonMenuOutlivesTheDialogOfItsCommand) {
+    OpenBody("ab");
+    Press(Qt::Key_Right, Qt::ShiftModifier);
+    for (const bool ok : {false, true}) {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, {20, 20},
+                                Window().viewport()->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(Window().viewport(), &click);
+        const QPointer menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        ExpectDialog([&](QDialog& dialog) {
+            EXPECT_NE(menu, nullptr);
+            Click(dialog, "太字(B)");
+            Click(dialog, ok ? "OK" : "キャンセル");
+        });
+        ClickMenuItem(*menu, "文字(C)...");
+        EXPECT_EQ(menu, nullptr);
+    }
+    EXPECT_EQ(Body(), "<B>a</B>b");
 }
 
 // A Western font for the text windows changes nothing in the page's own fields.
