@@ -53,11 +53,16 @@ bool CHtwDoc::OnOpenDocument(const std::string& path) {
 }
 
 bool CHtwDoc::DoSave(const std::string& path) {
-    return SaveDocument(*this, path, path.empty() ? ProposedPath() : path, file_,
-                        /*formatFixed=*/false,
-                        [this](const std::string& chosen, FileFormat format) {
-                            return OnSaveDocument(chosen, format);
-                        });
+    return DoSave(path, nullptr);
+}
+
+bool CHtwDoc::DoSave(const std::string& path, const Phrase* why) {
+    return SaveDocument(
+        *this, path, path.empty() ? ProposedPath() : path, file_, /*formatFixed=*/false,
+        [this](const std::string& chosen, FileFormat format) {
+            return OnSaveDocument(chosen, format);
+        },
+        why);
 }
 
 std::string CHtwDoc::ProposedPath() const {
@@ -81,7 +86,11 @@ bool CHtwDoc::OnSaveDocument(const std::string& path, FileFormat format) const {
 }
 
 void CHtwDoc::OnFileSave() {
-    DoSave(CanReadAndWrite(Path()) && !IsReadOnly() ? Path() : std::string());
+    if (CanReadAndWrite(Path()) && !IsReadOnly()) {
+        DoSave(Path());
+    } else {
+        DoSave({}, Path().empty() ? nullptr : &kUnwritableReason);
+    }
 }
 
 void CHtwDoc::OnFileClose() {

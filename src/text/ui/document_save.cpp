@@ -25,16 +25,17 @@ constexpr Phrase kLossReasons[] = {
 
 bool SaveDocument(Document& document, const std::string& path, const std::string& proposed,
                   DocumentFile& file, bool formatFixed,
-                  const std::function<bool(const std::string& path, FileFormat format)>& write) {
+                  const std::function<bool(const std::string& path, FileFormat format)>& write,
+                  const Phrase* why) {
     // Keeps the document alive through the dialog and the write.
     const std::shared_ptr<Document> keep = document.shared_from_this();
     std::optional<SaveChoice> choice = SaveChoice{path, file.format};
     const bool savingAs = path.empty() || file.loss != FileLoss::None;
     if (path.empty()) {
-        choice = App().DoFileDialog(proposed, file.format, formatFixed);
+        choice = App().DoFileDialog(proposed, file.format, formatFixed, why);
     } else if (file.loss != FileLoss::None) {
-        const Phrase& why = kLossReasons[static_cast<std::size_t>(file.loss)];
-        choice = App().DoFileDialog(proposed, file.format, formatFixed, &why);
+        const Phrase& lacking = kLossReasons[static_cast<std::size_t>(file.loss)];
+        choice = App().DoFileDialog(proposed, file.format, formatFixed, &lacking);
     }
     if (!choice) return false;
     const FileFormat format = formatFixed ? file.format : choice->format;

@@ -15,10 +15,16 @@ struct DocumentFile {
     FileLoss loss = FileLoss::None;
 };
 
+// Why a Save of a file that may not be written asks for a name.
+inline constexpr Phrase kUnwritableReason{
+    "The file cannot be written, so it is saved under a new name.",
+    "ファイルに書き込めないため、新しい名前で保存します。"};
+
 // Writes with `write` to `path`, or to the name that the Save As dialog asks for when `path` is
-// empty or the document does not hold its whole file; the dialog proposes `proposed`, and with
-// `formatFixed` the format stays as it was. Once written, the document has the path and is not
-// modified, and `file` has the format.
+// empty or the document does not hold its whole file; the dialog proposes `proposed`, says why it
+// asks (`why`, or what the document lacks), and with `formatFixed` keeps the format as it was.
+// Once written, the document has the path and is not modified, and `file` has the format.
 bool SaveDocument(Document& document, const std::string& path, const std::string& proposed,
                   DocumentFile& file, bool formatFixed,
-                  const std::function<bool(const std::string& path, FileFormat format)>& write);
+                  const std::function<bool(const std::string& path, FileFormat format)>& write,
+                  const Phrase* why = nullptr);

@@ -117,6 +117,14 @@ TEST_F(DocumentTest, ASaveThatAsksForANameSaysWhy) {
     ExpectDialog([&](QDialog& dialog) { EXPECT_TRUE(reasons(dialog).isEmpty()); });
     SendCommand(Cmd::FileSaveAs);
 
+    Open("gone.txt", "a\r\n");
+    std::filesystem::remove(Home().Path("gone.txt"));
+    ExpectDialog([&](QDialog& dialog) {
+        EXPECT_EQ(reasons(dialog),
+                  QStringList{"The file cannot be written, so it is saved under a new name."});
+    });
+    SendCommand(Cmd::FileSave);
+
     Open("euc.txt", cases[0].bytes);
     EXPECT_EQ(Doc().Model().Text().View(), Sjis("あ〓\r\n"));
 }
