@@ -1,8 +1,7 @@
 #include <QPlainTextEdit>
 #include <climits>
-#include <random>
-
 #include <filesystem>
+#include <random>
 
 #include "base/files.h"
 #include "custom/ui/automation.h"
