@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ranges>
 
 #include "fuzz.h"
 #include "text/model/text_model.h"
@@ -52,16 +51,22 @@ void Fuzz(std::string_view input) {
                      .leadBytes = (flags & 4) != 0};
     const int maxComments = (flags & 8) != 0 ? 2 + reader.U8() % 16 : 0;
     std::string bytes(reader.CString());
-    // Enough short lines to reach the limit of rows.
-    if ((flags & 0x70) == 0x70 && !bytes.empty()) {
-        while (bytes.size() < 256 * 1024) bytes += bytes;
+    // Enough lines to pass the limit of rows, when they are short.
+    std::size_t lines = 0;
+    for (auto at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
+        ++lines;
+    const std::size_t copies = lines > 0 ? g_maxLines / lines + 1 : 0;
+    if ((flags & 0x70) == 0x70 && copies > 1 && bytes.size() * copies <= 512 * 1024) {
+        const std::string line = bytes;
+        for (std::size_t i = 1; i < copies; ++i) bytes += line;
     }
     LaidOut text(std::move(bytes), layout, maxComments);
     RequireFresh(text, layout, maxComments);
 
-    // A long text is compared once, after its edits.
+    // A long text is compared once, after a few edits: each may lay out all of a long line again.
     const bool eachEdit = text.Length() < 16 * 1024;
-    for (int edits = 0; edits < 64 && !reader.AtEnd(); ++edits) {
+    const int maxEdits = eachEdit ? 64 : 4;
+    for (int edits = 0; edits < maxEdits && !reader.AtEnd(); ++edits) {
         const Offset pos = reader.U16() % (text.Length() + 1);
         const int removed = std::min<int>(reader.U8(), text.Length() - pos);
         const std::string_view inserted = reader.CString();
@@ -70,6 +75,6 @@ void Fuzz(std::string_view input) {
         if (eachEdit && result == EditResult::Done) RequireFresh(text, layout, maxComments);
     }
     RequireFresh(text, layout, maxComments);
-    for (int steps = 0; steps < 2 * std::ssize(input) && text.CanUndo(); ++steps) text.Undo();
+    for (int steps = 0; steps < 2 * maxEdits && text.CanUndo(); ++steps) text.Undo();
     RequireFresh(text, layout, maxComments);
 }
