@@ -11,6 +11,7 @@
 #include "base/paths.h"
 #include "platform/child_frame.h"
 #include "platform/workspace.h"
+#include "shell/model/cabinet.h"
 #include "shell/model/settings.h"
 #include "support/window/editor_test.h"
 #include "text/ui/edit_window.h"
@@ -266,6 +267,49 @@ TEST_F(StartUp, AFileThatIsNoCabinetIsNotOverwrittenByOne) {
     Start({"/A=" + Home().Write("notes.txt", "precious")});
     ASSERT_TRUE(Exit());
     EXPECT_EQ(Home().Read("notes.txt"), "precious");
+}
+
+// The bytes of a cabinet that the program wrote, with the int32 at `offset` from the form block
+// (or from the file's start) replaced.
+std::string Damaged(std::string cabinet, int offset, long value, bool fromForm = true) {
+    const auto form = static_cast<std::size_t>(fromForm ? cabinet[4] & 0xFF : 0);
+    return cabinet.replace(form + static_cast<std::size_t>(offset), 4, Le32({value}));
+}
+
+TEST_F(StartUp, ACabinetThatCannotBeReadStaysAsItIsUntilOneIsSavedThereOnPurpose) {
+    ASSERT_TRUE(Exit());
+    const std::string cabinet = Home().Read("varno.cab");
+    const std::string damaged[] = {
+        Damaged(cabinet, 0, 9),                         // columns per line
+        Damaged(cabinet, 0, 31, false),                 // document records
+        Damaged(cabinet, 164, 1),                       // the keyword count lies
+        Damaged(Damaged(cabinet, 0, 0, false), 60, 0),  // a version-0 colour index of 0
+        cabinet.substr(0, 175),
+    };
+    for (const std::string& bytes : damaged) {
+        for (const bool named : {false, true}) {
+            const std::string path = Home().Write(named ? "named.cab" : "varno.cab", bytes);
+            Home().Write("varno/varno.INI",
+                         "[Settings]\nCabinetName=" + (named ? path : "") + "\n");
+            ExpectMessage("Invalid cabinet");
+            Start();
+            Open("a.txt", "text");
+            ASSERT_TRUE(Exit());
+            EXPECT_EQ(Home().Read(named ? "named.cab" : "varno.cab"), bytes);
+        }
+    }
+
+    ExpectMessage("Invalid cabinet");
+    Start();
+    ExpectDialog([&](QDialog& dialog) {
+        Fill(dialog, "Cabinet Name:", "named.cab");
+        Fill(dialog, "Document Type:", "C");
+        Click(dialog, "OK");
+    });
+    ExpectMessage("Same name cabinet already exists.\nReplace existing cabinet？");
+    SendCommand(Cmd::NewCabinet);
+    ASSERT_TRUE(Exit());
+    EXPECT_TRUE(ReadCabinet(Home().Path("named.cab")).file);
 }
 
 TEST_F(StartUp, OwnFilesThatCannotBeWrittenGiveMessages) {

@@ -23,6 +23,8 @@ std::optional<LogFont> ReadFontBlock(std::string_view block, int maxPoints);
 struct NewCabinetChoice {
     NewCabinetKind kind = NewCabinetKind::Normal;
     std::string name;
+
+    bool operator==(const NewCabinetChoice&) const = default;
 };
 
 std::string FormatNewCabinetBlock(const NewCabinetChoice& choice);

@@ -64,8 +64,13 @@ std::string MacroName(std::string_view name) {
     return std::string(name);
 }
 
+bool IsMacroFileName(std::string_view name) {
+    return !name.empty() && name.find_first_of("/*?") == std::string_view::npos &&
+           g_programDataFilePath.size() + name.size() < kMaxPath;
+}
+
 std::string MakeMacroPath(std::string_view name) {
-    if (g_ownFilesDirectory.empty()) return {};
+    if (g_ownFilesDirectory.empty() || !IsMacroFileName(name)) return {};
     std::string fileName(name);
     if (!HasExtension(name)) fileName += kExtension;
     const std::string path = JoinPath(g_ownFilesDirectory, fileName);
@@ -80,9 +85,7 @@ bool MacroExists(std::string_view name) {
 }
 
 MacroFileName CheckMacroFileName(std::string_view name) {
-    if (name.empty() || name.find_first_of("/*?") != std::string_view::npos ||
-        g_programDataFilePath.size() + name.size() >= kMaxPath)
-        return MacroFileName::Invalid;
+    if (!IsMacroFileName(name)) return MacroFileName::Invalid;
     return MacroExists(name) ? MacroFileName::Taken : MacroFileName::Free;
 }
 

@@ -15,7 +15,10 @@ inline constexpr std::size_t kMaxListedMacros = 100;
 
 // The name as it is listed: without ".mac".
 std::string MacroName(std::string_view name);
-// The path of the existing file of that name, else the path that a new one gets.
+// A plain name, without a folder, of a file that can lie among the program's own.
+bool IsMacroFileName(std::string_view name);
+// The path of the existing file of that name, else the path that a new one gets; empty for a name
+// that is no such plain name.
 std::string MakeMacroPath(std::string_view name);
 bool MacroExists(std::string_view name);
 

@@ -150,7 +150,7 @@ void CMainFrame::OnFileList() {
 
 void CMainFrame::CommitCabinetSettings() {
     g_cabinet.Commit();
-    SaveCabinet();
+    SaveCabinet(CabinetSaving::OnPurpose);
 }
 
 void CMainFrame::UpdateAllTextDocs() {

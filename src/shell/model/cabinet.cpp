@@ -32,6 +32,7 @@ void CCabinet::ResetSettings(DocumentType type) {
 
 CabinetReading CCabinet::Load() {
     CabinetReading reading = ReadCabinet(g_cabinetPath);
+    unreadPath_ = reading.failure ? g_cabinetPath : std::string();
     if (!reading.file) return reading;
     const CabinetSettings& stored = reading.file->settings;
     if (reading.file->oldLayout) {
@@ -44,10 +45,14 @@ CabinetReading CCabinet::Load() {
     return reading;
 }
 
-std::optional<Message> CCabinet::Save(std::span<const CabinetDocument> documents) const {
-    if (g_cabinetPath.empty() || WriteCabinet(g_cabinetPath, FormatCabinet(saved, documents))) {
+std::optional<Message> CCabinet::Save(std::span<const CabinetDocument> documents,
+                                      CabinetSaving saving) {
+    if (g_cabinetPath.empty()) return Str::FailedToWriteCabinet;
+    if (saving == CabinetSaving::Automatic && g_cabinetPath == unreadPath_) return std::nullopt;
+    if (WriteCabinet(g_cabinetPath, FormatCabinet(saved, documents))) {
         return Str::FailedToWriteCabinet;
     }
+    unreadPath_.clear();
     return std::nullopt;
 }
 
@@ -66,6 +71,7 @@ std::optional<Message> CCabinet::Create(const std::string& path, NewCabinetKind 
     if (error) return Str::FailedToWriteCabinet;
 
     g_cabinetPath = fullPath;
+    unreadPath_.clear();
     filterIndex = 0;
     if (!copy) ResetSettings(type);
     return std::nullopt;

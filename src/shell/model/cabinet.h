@@ -19,6 +19,10 @@ struct CabinetReading {
 // Reads and checks a cabinet without taking anything from it.
 CabinetReading ReadCabinet(const std::string& path);
 
+// Only the user's own saves write over a file that could not be read as a cabinet: the others
+// leave it as it is, byte for byte.
+enum class CabinetSaving { Automatic, OnPurpose };
+
 // The numbers are stored in operation files; the first three are those of `DocumentType`.
 enum class NewCabinetKind : int { Normal = 0, C = 1, Cpp = 2, CopyOfCurrent = 3 };
 
@@ -40,7 +44,8 @@ public:
     // Takes the settings of `g_cabinetPath`. Without a file in the result nothing has changed.
     CabinetReading Load();
     // Both return the message of their failure, which leaves the file and the cabinet as they were.
-    [[nodiscard]] std::optional<Message> Save(std::span<const CabinetDocument> documents) const;
+    [[nodiscard]] std::optional<Message> Save(std::span<const CabinetDocument> documents,
+                                              CabinetSaving saving = CabinetSaving::Automatic);
     // Makes a new file the current cabinet; only a copy takes `documents`. Asking before an
     // existing file is replaced (`Str::ReplaceCabinet`) is the caller's part.
     [[nodiscard]] std::optional<Message> Create(const std::string& path, NewCabinetKind kind,
@@ -48,6 +53,10 @@ public:
 
     // The live filters as "name|pattern|name|pattern||", in code-page bytes.
     std::string GetFilterString(DocumentType type) const;
+
+private:
+    // Written only on purpose: a file that `Load` found but could not take.
+    std::string unreadPath_;
 };
 
 extern CCabinet g_cabinet;

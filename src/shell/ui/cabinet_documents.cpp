@@ -88,8 +88,8 @@ bool LoadCabinet(Documents documents) {
     return reading.file.has_value();
 }
 
-bool SaveCabinet() {
-    const std::optional<Message> failure = g_cabinet.Save(CollectCabinetDocuments());
+bool SaveCabinet(CabinetSaving saving) {
+    const std::optional<Message> failure = g_cabinet.Save(CollectCabinetDocuments(), saving);
     if (failure) ShowMessage(*failure);
     return !failure;
 }

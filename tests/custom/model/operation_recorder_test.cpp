@@ -203,6 +203,24 @@ TEST_F(Recorder, ListsAtMostAHundredValidFilesButFindsAll) {
     EXPECT_TRUE(MacroExists("m204"));
 }
 
+// Whoever names a file, by key, tool or a call from outside, it is one of the program's own.
+TEST_F(Recorder, PlaysOnlyFilesOfItsOwnFolder) {
+    const TempDir outside;
+    g_ownFilesDirectory = dir.Path("own");
+    g_programDataFilePath = dir.Path("own/varno.DAT");
+    const std::string file = File(Record(272, 0, "x"), 1);
+    for (const char* path : {"x.mac", "own/sub/x.mac"}) dir.Write(path, file);
+    outside.Write("x.mac", file);
+    for (const std::string& name :
+         {std::string("../x"), std::string("../x.mac"), std::string("sub/x"), outside.Path("x"),
+          outside.Path("x.mac"), std::string("*"), std::string(260, 'n')}) {
+        recorder.Play(name);
+        EXPECT_TRUE(played.empty()) << name;
+        EXPECT_EQ(recorder.Name(), "") << name;
+        EXPECT_EQ(MakeMacroPath(name), "") << name;
+    }
+}
+
 TEST_F(Recorder, ChecksNewNames) {
     dir.Write("Taken.mac", "");
     EXPECT_EQ(CheckMacroFileName("free"), MacroFileName::Free);

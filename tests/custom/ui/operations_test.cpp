@@ -1,11 +1,14 @@
 #include <QPlainTextEdit>
 #include <climits>
+#include <filesystem>
 #include <random>
 
 #include "base/files.h"
+#include "custom/ui/automation.h"
 #include "custom/ui/custom_test.h"
 #include "platform/workspace.h"
 #include "shell/model/cabinet.h"
+#include "shell/model/customize_data.h"
 #include "shell/model/key_assign_table.h"
 #include "shell/model/settings.h"
 #include "text/model/find_context.h"
@@ -166,6 +169,22 @@ TEST_F(Operations, LongTypedTextIsRecordedInPiecesThatReplayAsTyped) {
     Open("played.txt", "");
     ChooseFromMenu(Cmd::PlayOperations);
     EXPECT_EQ(ActiveText(), typed);
+}
+
+// What Save Operations would refuse to write, nothing plays.
+TEST_F(Operations, NoRoadPlaysAFileOutsideTheProgramsFolder) {
+    RecordTyping("ab");
+    ASSERT_TRUE(g_operationRecorder.SaveMacroFile("run", ""));
+    const std::string outside = Home().Write("sub/run.mac", Home().Read("run.mac"));
+    const std::string home = std::filesystem::path(Home().Path("sub")).parent_path().filename();
+    ASSERT_FALSE(g_keyAssignTable.Add({FunctionKey(9)}, KeyTarget::Operation("sub/run")));
+    g_customizeData.tools = {{{outside}, ToolKind::Operation}};
+
+    Press(Qt::Key_F9);
+    SendCommand(Cmd::UserTool1);
+    CAutoInt().PlayOperation(FromPath("../" + home + "/sub/run"));
+    EXPECT_EQ(ActiveText(), "ab");
+    EXPECT_EQ(g_operationRecorder.Name(), "");
 }
 
 TEST_F(Operations, ReplacingAFileDropsItsKeysOnlyWhenItIsReallyReplaced) {

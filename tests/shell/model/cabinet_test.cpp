@@ -120,6 +120,7 @@ TEST_F(CabinetTest, ConvertsTheOlderLayouts) {
     }
 }
 
+// Nor is it written over, but by the user's own save.
 TEST_F(CabinetTest, ADamagedFileChangesNothing) {
     const std::pair<Layout, void (*)(Image&)> damages[] = {
         {Layout::Current, [](Image& i) { i.version = 2; }},
@@ -142,9 +143,15 @@ TEST_F(CabinetTest, ADamagedFileChangesNothing) {
         damage.second(image);
         EXPECT_EQ(Load(image).failure, Str::InvalidCabinet) << &damage - damages;
         EXPECT_EQ(cabinet_.live, defaults_);
+        EXPECT_FALSE(cabinet_.Save({}));
+        EXPECT_EQ(dir_.Read("a.cab"), image.Bytes());
     }
+    EXPECT_FALSE(cabinet_.Save({}, CabinetSaving::OnPurpose));
+    EXPECT_TRUE(cabinet_.Load().file);
     g_cabinetPath = dir_.Path("missing.cab");
     EXPECT_FALSE(cabinet_.Load().failure);
+    EXPECT_FALSE(cabinet_.Save({}));
+    EXPECT_TRUE(cabinet_.Load().file);
     g_cabinetPath = dir_.Path();
     EXPECT_EQ(cabinet_.Load().failure, Str::FailedToReadCabinet);
 }

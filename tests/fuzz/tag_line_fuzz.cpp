@@ -1,0 +1,15 @@
+#include "fuzz.h"
+#include "text/model/tag_line.h"
+
+// A line that names a file and a line names them again when it is written out as a result.
+void Fuzz(std::string_view input) {
+    const std::optional<TagTarget> target = ParseTagLine(input);
+    if (!target) return;
+    Require(target->line >= 0 && target->line < 99'999, "the line number has five digits");
+    Require(input.starts_with(target->path), "the name is the line's start");
+    const std::string line = FormatResultLine(target->path, target->line + 1, input);
+    Require(line.ends_with("\r\n"), "a result line ends in CR LF");
+    Require(line.size() <= std::max(target->path.size(), kMaxResultLength) + 14,
+            "a result line keeps to its length");
+    Require(ParseTagLine(line) == target, "a result line names what it was made of");
+}
