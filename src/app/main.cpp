@@ -6,6 +6,7 @@
 
 #include "app/logout.h"
 #include "app/qt_setup.h"
+#include "app/usage.h"
 #include "custom/ui/session_bus.h"
 #include "platform/messages.h"
 #include "platform/qt_text.h"
@@ -43,13 +44,18 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (const std::string text = AskedText(ParseCommandLine(arguments).asked); !text.empty()) {
+        std::fputs(text.c_str(), stdout);
+        return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+
     int qtArgumentCount = 1;  // the command line is the editor's alone
     qInstallMessageHandler(ExitWithoutDisplay);
     const Application qt(qtArgumentCount, argv);
     qInstallMessageHandler(nullptr);
     SetUpQt();
 
-    std::vector<std::string> arguments(argv + 1, argv + argc);
     // The desktop entry passes any number of files, which go to the running editor if there is one.
     if (arguments.size() > 1 && arguments.front() == kDesktopSwitch) {
         arguments.erase(std::remove_if(arguments.begin() + 1, arguments.end(), HandToRunningEditor),

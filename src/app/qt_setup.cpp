@@ -6,6 +6,7 @@
 #include <QTranslator>
 #include <clocale>
 
+#include "app/usage.h"
 #include "platform/command_widgets.h"
 #include "platform/fonts.h"
 
@@ -15,8 +16,8 @@ void SetUpQt() {
     std::setlocale(LC_TIME, "C");
     std::setlocale(LC_NUMERIC, "C");
 
-    QApplication::setApplicationVersion(VARNO_VERSION);
-    QApplication::setDesktopFileName("varno");
+    QApplication::setApplicationVersion(kProgramVersion);
+    QApplication::setDesktopFileName(g_englishMode ? "varno" : "varno-ja");
     QApplication::setWindowIcon(NamedIcon("varno"));
     QApplication::setQuitOnLastWindowClosed(false);
     if (g_englishMode) return;

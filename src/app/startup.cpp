@@ -101,5 +101,6 @@ void CQuenzApp::ExitInstance() {
     recentFiles_.Save();
     g_profile.Save();
     SaveProgramData();
+    // Conversions no longer pass through this file; one that an earlier version left goes.
     RemoveFile(g_tempFilePath);
 }

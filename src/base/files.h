@@ -43,11 +43,22 @@ struct FileContent {
 
 FileContent ReadFile(const std::string& path, std::size_t limit);
 
+// What `errno` says of a failed open.
+FileError LastOpenError();
+
 enum class NewFileAccess { Default, OwnerOnly };
 
 // Gives the file the content `pieces`, or leaves it as it was. Its permissions, its owner, a
 // symbolic link to it and its other hard links survive. A file that the user may not write is not
 // replaced.
+//
+// Where a new file cannot take the old one's place (other hard links, a folder that may not be
+// written, an owner that cannot be given), the old file is overwritten in place. Before its first
+// byte changes, a complete copy of its old bytes is on the disk as "NAME.varno-old" beside it or,
+// when that cannot be written, as "NAME.NUMBER.varno-old" in the folder of `SetKeptCopyFolder`;
+// the copy goes once the new bytes are on the disk. A save that was cut off leaves the old bytes
+// there; later saves keep that copy until one of them completes, and that one clears all that
+// earlier ones left.
 [[nodiscard]] std::optional<FileError> ReplaceFile(const std::string& path,
                                                    std::initializer_list<std::string_view> pieces,
                                                    NewFileAccess access = NewFileAccess::Default);
@@ -56,6 +67,10 @@ enum class NewFileAccess { Default, OwnerOnly };
                                                           std::string_view content) {
     return ReplaceFile(path, {content});
 }
+
+// Where the old bytes of a file wait while it is overwritten, when its own folder may not be
+// written. Without it such a file is not replaced.
+void SetKeptCopyFolder(std::string folder);
 
 bool FileExists(const std::string& path);
 // A name without "/" is also looked for along PATH, as starting the program would.

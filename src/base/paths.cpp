@@ -75,5 +75,5 @@ bool MatchesWildcard(std::string_view name, std::string_view pattern) {
 }
 
 bool IsHtmlFileName(std::string_view path) {
-    return EndsWithNoCase(path, ".html") || EndsWithNoCase(path, ".htm");
+    return path.size() > 4 && (EndsWithNoCase(path, ".html") || EndsWithNoCase(path, ".htm"));
 }

@@ -31,5 +31,5 @@ bool ChangeCurrentDirectory(const std::string& directory);
 // "*" and "?" without regard to case; "*.*" also matches a name without a dot.
 bool MatchesWildcard(std::string_view name, std::string_view pattern);
 
-// Whether the name ends in ".html" or ".htm", in any case.
+// Whether the name ends in ".html" or ".htm", in any case; ".htm" alone is no such name.
 bool IsHtmlFileName(std::string_view path);

@@ -1,8 +1,10 @@
 #include "base/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -48,11 +50,41 @@ TEST(ReplaceFile, FailingHalfWayLeavesTheFolderAsItWas) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 3);
 }
 
-// From here on the process sees what many network file systems answer.
-bool RefuseToReserveRoom() {
+TEST(ReplaceFile, ClearsWhatCutOffSavesLeftButNotWhatARunningOneHolds) {
+    const TempDir dir;
+    dir.Write("file", "old");
+    const std::string dead = dir.Write(".file.varno-0123abcd", "cut off");
+    const std::string copy = dir.Write("file.varno-old", "old");
+    const std::string running = dir.Write(".file.varno-4567cdef", "being written");
+    const std::string other = dir.Write(".other.varno-89abcdef", "of another file");
+    const int held = open(running.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+    EXPECT_EQ(ReplaceFile(dir.Path("file"), "new"), std::nullopt);
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(other));
+    close(held);
+}
+
+TEST(ReplaceFile, TakesTheLongestNames) {
+    const TempDir dir;
+    const std::string linked(255, 'l');
+    fs::create_hard_link(dir.Write(linked, "old"), dir.Path("twin"));
+    const std::string plain(255, 'p');
+    for (const std::string& name : {linked, plain}) {
+        EXPECT_EQ(ReplaceFile(dir.Path(name), "new"), std::nullopt);
+        EXPECT_EQ(dir.Read(name), "new");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 3);
+}
+
+// From here on the system call fails with `error` in this process.
+bool Refuse(unsigned call, unsigned error) {
     sock_filter rules[] = {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-                           BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fallocate, 0, 1),
-                           BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+                           BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, 1),
+                           BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | error),
                            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW)};
     const sock_fprog program{std::size(rules), rules};
     return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
@@ -62,9 +94,23 @@ bool RefuseToReserveRoom() {
 TEST(ReplaceFile, OverwritesInPlaceWhereTheFileSystemCannotReserveRoom) {
     const TempDir dir;
     fs::create_hard_link(dir.Write("first", "a longer old text"), dir.Path("second"));
-    EXPECT_EXIT(_exit(!RefuseToReserveRoom() || ReplaceFile(dir.Path("first"), "new")),
+    // What many network file systems answer.
+    EXPECT_EXIT(_exit(!Refuse(SYS_fallocate, EOPNOTSUPP) || ReplaceFile(dir.Path("first"), "new")),
                 testing::ExitedWithCode(0), "");
     EXPECT_EQ(dir.Read("second"), "new");
+}
+
+TEST(ReplaceFile, AnOverwriteThatFailsLeavesTheOldBytesWhereTheyCanBeFound) {
+    const TempDir dir;
+    fs::create_hard_link(dir.Write("whole", "a longer old text"), dir.Path("whole twin"));
+    // A save that was cut off left its copy of the last whole bytes; the file may be torn.
+    fs::create_hard_link(dir.Write("torn", "aaabbb"), dir.Path("torn twin"));
+    dir.Write("torn.varno-old", "aaaaaa");
+    EXPECT_EXIT(_exit(!Refuse(SYS_ftruncate, EIO) || !ReplaceFile(dir.Path("whole"), "new") ||
+                      !ReplaceFile(dir.Path("torn"), "new")),
+                testing::ExitedWithCode(0), "");
+    EXPECT_EQ(dir.Read("whole.varno-old"), "a longer old text");
+    EXPECT_EQ(dir.Read("torn.varno-old"), "aaaaaa");
 }
 
 TEST(ReplaceFile, RespectsWhatTheUserMayWrite) {
@@ -75,14 +121,21 @@ TEST(ReplaceFile, RespectsWhatTheUserMayWrite) {
         const TempDir dir;
         fs::permissions(dir.Write("read-only", "old"), fs::perms{0444});
         dir.Write("closed/file", "old");
+        fs::create_directory(dir.Path("kept"));
         fs::permissions(dir.Path("closed"), fs::perms{0555});
 
         EXPECT_EQ(ReplaceFile(dir.Path("read-only"), "new"), FileError::CannotOpen);
         EXPECT_EQ(dir.Read("read-only"), "old");
+        // Its old bytes have nowhere to wait.
+        SetKeptCopyFolder("");
+        EXPECT_EQ(ReplaceFile(dir.Path("closed/file"), "new"), FileError::CannotOpen);
+        SetKeptCopyFolder(dir.Path("kept"));
         EXPECT_EQ(ReplaceFile(dir.Path("closed/file"), "new"), std::nullopt);
         EXPECT_EQ(dir.Read("closed/file"), "new");
+        EXPECT_TRUE(fs::is_empty(dir.Path("kept")));
         EXPECT_EQ(ReplaceFile(dir.Path("closed/other"), "new"), FileError::CannotOpen);
         fs::permissions(dir.Path("closed"), fs::perms::owner_all);
+        SetKeptCopyFolder("");
     }
     ASSERT_TRUE(!root || seteuid(0) == 0);
 }

@@ -54,6 +54,14 @@ TEST(Paths, Wildcards) {
     }
 }
 
+TEST(Paths, HtmlFileNames) {
+    const std::pair<const char*, bool> cases[] = {
+        {"A.HTM", true}, {"page.html", true}, {".html", true},
+        {".htm", false}, {"x.shtm", false},   {"a.htmx", false},
+    };
+    for (const auto& [name, html] : cases) EXPECT_EQ(IsHtmlFileName(name), html) << name;
+}
+
 TEST(Units, TruncateAndRoundTrip) {
     EXPECT_EQ(TenthMmToDevice(96, 254, {2, 1}), 192);
     EXPECT_EQ(DeviceToTenthMm(96, 192, {2, 1}), 254);

@@ -6,6 +6,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 class Journey : public DesktopTest {
@@ -92,11 +93,19 @@ TEST_F(Journey, TheDesktopStartsTheEditorWithANameLongerThanTheCommandLineTakes)
     Quit();
 }
 
-TEST_F(Journey, InstalledFilesLeadTheDesktopToTheRunningEditor) {
+TEST_F(Journey, InstalledFilesLeadTheDesktopToTheRunningEditorOfItsLanguage) {
     const QString prefix = QString::fromStdString(Home().Path("my prefix"));
     const QString entry = prefix + "/share/applications/varno.desktop";
+    const QString japaneseEntry = prefix + "/share/applications/varno-ja.desktop";
     Run("cmake", {"--install", VARNO_BUILD_DIR, "--prefix", prefix});
-    EXPECT_EQ(Run("desktop-file-validate", {entry}), "");
+    for (const QString& desktopFile : {entry, japaneseEntry}) {
+        EXPECT_EQ(Run("desktop-file-validate", {desktopFile}), "");
+        EXPECT_THAT(Home().Read(desktopFile.mid(Home().Path().size() + 1).toStdString()),
+                    HasSubstr("\nMimeType=text/plain;"));
+    }
+    EXPECT_THAT(Home().Read("my prefix/share/applications/varno-ja.desktop"),
+                AllOf(HasSubstr("\nName[ja]=Qiv Varno 日本語版\n"),
+                      HasSubstr("my prefix/bin/varno-ja\" --desktop %F\n")));
     EXPECT_THAT(Home().Read("my prefix/share/dbus-1/services/VARNO.AUTOINT.service"),
                 HasSubstr("my prefix/bin/varno"));
     EXPECT_THAT(Home().Read("my prefix/share/icons/hicolor/scalable/apps/varno.svg"),
@@ -104,6 +113,13 @@ TEST_F(Journey, InstalledFilesLeadTheDesktopToTheRunningEditor) {
 
     Launch(Program::English);
     Run("gio", {"launch", entry, QString::fromStdString(Home().Write("a b.txt", "text"))});
+    WaitForWindow("[a b.txt]");
+    // The Japanese entry starts a Japanese editor of its own beside the English one.
+    Run("gio", {"launch", japaneseEntry, QString::fromStdString(Home().Write("c.txt", "text"))});
+    WaitForWindow("[c.txt]");
+    EXPECT_NE(std::stoll(Run("xdotool", {"getactivewindow", "getwindowpid"})),
+              Editor().processId());
+    Keys("alt+f x");
     WaitForWindow("[a b.txt]");
     // Had a second editor opened it, the first would not be the one to end.
     Quit();

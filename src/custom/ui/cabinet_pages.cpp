@@ -124,10 +124,10 @@ void AddColorPage(PropertySheet& sheet, CabinetSettings& settings) {
     text.Color(Tr("&Tab Mark:", "タブマーク(&T):"), form.tabMarkColor);
 
     Form& rest = columns[1];
-    // Choosing one of these colours also marks it as set.
+    // These colours are backgrounds, which the page applies as set whether or not one was chosen.
     const auto addMarked = [&rest](const QString& label, ColorRef& color) {
-        ColorButton* button = rest.Color(label, color);
-        QObject::connect(button, &ColorButton::ColorChosen, [&color] { color |= kColorSetBit; });
+        rest.Color(label, color);
+        rest.Store([&color] { color |= kColorSetBit; });
     };
     addMarked(Tr("&Bookmark:", "ブックマーク(&B):"), form.bookmarkColor);
     addMarked(Tr("Text &Mark:", "テキストマーク(&M):"), form.textMarkColor);

@@ -129,6 +129,8 @@ CLoadOperationsDlg::CLoadOperationsDlg(const std::string& currentName)
     playButton_ = AddButton(Tr("&Play", "再生(&P)"), [this] {
         play_ = true;
         accept();
+        // A refused name keeps the dialog open, and a later OK only loads.
+        if (result() != Accepted) play_ = false;
     });
     AddButton(Tr(kDeleteButton), [this] { OnDelete(); });
 

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <chrono>
 
+#include "base/language.h"
 #include "base/paths.h"
 #include "custom/ui/automation.h"
 #include "shell/ui/application.h"
@@ -16,7 +17,10 @@ using namespace std::chrono_literals;
 
 constexpr const char* kService = "VARNO.AUTOINT";
 constexpr const char* kAutomationObject = "/AutoInt";
-constexpr const char* kShellObject = "/Shell";
+// Each program takes only the files that its own desktop entry opens.
+const char* ShellObject() {
+    return g_englishMode ? "/Shell" : "/Shell/ja";
+}
 constexpr const char* kShellInterface = "VARNO.SHELL";
 
 void JoinBus() {
@@ -25,7 +29,7 @@ void JoinBus() {
     // The objects come first: a caller may be waiting for the name.
     bus.registerObject(kAutomationObject, new CAutoInt(&MainFrame()),
                        QDBusConnection::ExportAllSlots);
-    bus.registerObject(kShellObject, new ShellRequests(&MainFrame()),
+    bus.registerObject(ShellObject(), new ShellRequests(&MainFrame()),
                        QDBusConnection::ExportAllSlots);
     bus.registerService(kService);
 }
@@ -50,7 +54,7 @@ void StartAutomation() {
 bool HandToRunningEditor(const std::string& path) {
     constexpr int kPatienceMs = 5000;
     QDBusMessage call =
-        QDBusMessage::createMethodCall(kService, kShellObject, kShellInterface, "Open");
+        QDBusMessage::createMethodCall(kService, ShellObject(), kShellInterface, "Open");
     call.setAutoStartService(false);
     call << QByteArray::fromStdString(FullPath(path));
     return QDBusConnection::sessionBus().call(call, QDBus::Block, kPatienceMs).type() ==

@@ -13,9 +13,9 @@ constexpr std::size_t kMaxFileSize = 9'744;
 
 }  // namespace
 
-LoadedFile LoadHtmlFile(const std::string& path, TextCode requested, const std::string& tempPath) {
+LoadedFile LoadHtmlFile(const std::string& path, TextCode requested) {
     LoadedFile file;
-    if (std::optional<ConvertedText> text = ConvertFileToShiftJis(path, requested, tempPath)) {
+    if (std::optional<ConvertedText> text = ReadFileAsShiftJis(path, requested)) {
         file = {std::move(text->bytes), text->format, text->lossless};
     } else {
         FileContent content = ReadFile(path, kMaxFileSize + 1);

@@ -5,6 +5,5 @@
 
 #include "text/model/text_file.h"
 
-// The file as Shift JIS with CR LF, of which a page can take 9,744 bytes. A conversion leaves a
-// copy in `tempPath`.
-LoadedFile LoadHtmlFile(const std::string& path, TextCode requested, const std::string& tempPath);
+// The file as Shift JIS with CR LF, of which a page can take 9,744 bytes.
+LoadedFile LoadHtmlFile(const std::string& path, TextCode requested);

@@ -9,7 +9,6 @@
 #include "platform/messages.h"
 #include "platform/qt_text.h"
 #include "res/strings_htmlvisual.h"
-#include "shell/model/program_paths.h"
 #include "shell/ui/application.h"
 #include "text/model/code_conversion.h"
 
@@ -41,7 +40,7 @@ void CHtwDoc::ShowWarnings() {
 }
 
 bool CHtwDoc::OnOpenDocument(const std::string& path) {
-    LoadedFile file = LoadHtmlFile(path, requestedCode_, g_tempFilePath);
+    LoadedFile file = LoadHtmlFile(path, requestedCode_);
     if (file.error) {
         ShowMessage(*file.error);
         return false;

@@ -33,6 +33,10 @@ int Count(std::string_view digits) {
 }
 
 void ApplySwitch(std::string_view text, CommandLine& result) {
+    if (text == "--help") result.asked = CommandLine::Asked::Usage;
+    if (text == "--version" && result.asked == CommandLine::Asked::Window) {
+        result.asked = CommandLine::Asked::Version;
+    }
     if (text.size() < 2) return;
     std::string_view value = text.substr(2);
     if (value.starts_with('=')) value.remove_prefix(1);

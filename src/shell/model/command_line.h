@@ -10,11 +10,15 @@
 inline constexpr std::string_view kDesktopSwitch = "--desktop";
 
 struct CommandLine {
+    // "--help" or "--version" among the switches asks for a text in place of a window.
+    enum class Asked { Window, Usage, Version };
+
     std::string cabinet;
     std::string file;
     int line = 0;    // from 1; 0 when absent
     int column = 0;  // from 1; 0 when absent
     std::vector<std::string> desktopFiles;
+    Asked asked = Asked::Window;
 
     bool operator==(const CommandLine&) const = default;
 };

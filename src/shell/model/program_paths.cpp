@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/files.h"
 #include "base/language.h"
 #include "base/paths.h"
 
@@ -46,4 +47,5 @@ void SetProgramPaths(const std::string& executablePath) {
     g_tempFilePath = OwnFile(name + ".TM1");
     g_defaultCabinetPath = OwnFile(g_englishMode ? "varno.cab" : "varno-ja.cab");
     g_profilePath = config.empty() ? "" : JoinPath(config, name + ".INI");
+    SetKeptCopyFolder(config);
 }

@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstring>
 #include <new>
-#include <tuple>
 #include <vector>
 
 #include "base/code_page.h"
@@ -309,17 +308,6 @@ std::optional<ConvertedText> ReadFileAsShiftJis(const std::string& path, TextCod
     bytes.resize(file.Read(bytes));
     if (file.Error()) return std::nullopt;
     return ConvertToShiftJis(bytes, requested);
-}
-
-std::optional<ConvertedText> ConvertFileToShiftJis(const std::string& path, TextCode requested,
-                                                   const std::string& tempPath) {
-    std::optional<ConvertedText> text = ReadFileAsShiftJis(path, requested);
-    if (!text || path == tempPath) return text;
-    // A file that is there already would pass its permissions on.
-    if (RemoveFile(tempPath) || !FileExists(tempPath)) {
-        std::ignore = ReplaceFile(tempPath, {text->bytes}, NewFileAccess::OwnerOnly);
-    }
-    return text;
 }
 
 std::optional<Message> WriteConverted(const std::string& path, std::string_view text,

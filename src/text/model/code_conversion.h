@@ -49,11 +49,6 @@ std::optional<ConvertedText> ConvertToShiftJis(std::string_view bytes, TextCode 
 // The same for a file; nothing also when it cannot be read.
 std::optional<ConvertedText> ReadFileAsShiftJis(const std::string& path, TextCode requested);
 
-// Also leaves the converted text in the file `tempPath`, if it can. Every running editor writes
-// that file, so the caller works with the result and never with the file.
-std::optional<ConvertedText> ConvertFileToShiftJis(const std::string& path, TextCode requested,
-                                                   const std::string& tempPath);
-
 // Writes Shift JIS text with CR LF as a file of that format. On failure the file is as it was, and
 // the result is the message to show.
 [[nodiscard]] std::optional<Message> WriteConverted(const std::string& path, std::string_view text,

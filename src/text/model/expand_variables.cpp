@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::string_view kTimeCodes = "ABHIMSUWXYabdjmpwxyz";
+constexpr std::string_view kTimeCodes = "ABHIMSUWXYabdjmpwxy";
 constexpr const char* kJapaneseWeekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
 
 std::tm LocalTime(std::time_t time) {
@@ -46,6 +46,8 @@ std::optional<std::string> ValueOf(char code, const TemplateValues& values) {
             return FromNative(code == 'f' ? values.path : GetFileNameWithExt(values.path), values);
         case 'D':
             return FormatTime('c', values.time);
+        case 'z':
+            return FormatTime('Z', values.time);
         case 'e':
             if (g_englishMode) return FormatTime('a', values.time);
             return FromNative(kJapaneseWeekdays[LocalTime(values.time).tm_wday], values);

@@ -1,5 +1,7 @@
 #include "text/model/extract_settings.h"
 
+#include "base/language.h"
+
 CExtractSettings g_extractSettings;
 
 namespace {
@@ -18,6 +20,13 @@ constexpr char kEndPrompt[] =
     "\x8E\xF3\x90\x4D\x8C\xE3 (1:\x8D\xED\x8F\x9C  2:\x95\xDB\x91\xB6  3:\x95\xD4\x90\x4D "
     " 4:\x95\xD4\x90\x4D\x81\x7B\x8D\xED\x8F\x9C  5:\x93\x5D\x91\x97  6:\x93\x5D\x91\x97\x81\x7B"
     "\x8D\xED\x8F\x9C  E:\x8F\x49\x97\xB9)";
+
+// The same prompts as the English program words them.
+constexpr char kEnglishMorePrompt[] = "More (Enter to show  E:Quit)";
+constexpr char kEnglishSubjectLine[] = "    Subject:";
+constexpr char kEnglishEndPrompt[] =
+    "Next (1:Del 2:Save 3:Reply 4:Reply+Del 5:Fwd 6:Fwd+Del E:Quit)";
+static_assert(sizeof(kEnglishEndPrompt) - 1 <= kMaxFindLength);
 
 void WriteConditions(ByteWriter& writer, const ExtractConditions& conditions) {
     writer.Count(conditions.size());
@@ -50,9 +59,9 @@ ExtractSteps StoredSteps(int value) {
 }  // namespace
 
 CExtractSettings::CExtractSettings()
-    : step1{{kMorePrompt, 0, 2}},
-      step2Starts{{kSubjectLine, -1, 1}},
-      step2Ends{{kEndPrompt, -1, 1}} {}
+    : step1{{g_englishMode ? kEnglishMorePrompt : kMorePrompt, 0, 2}},
+      step2Starts{{g_englishMode ? kEnglishSubjectLine : kSubjectLine, -1, 1}},
+      step2Ends{{g_englishMode ? kEnglishEndPrompt : kEndPrompt, -1, 1}} {}
 
 bool IsBuiltInCondition(std::string_view text) {
     return text == kMorePrompt || text == kSubjectLine || text == kEndPrompt;

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/language.h"
 #include "shell/model/data_block.h"
 
 inline constexpr std::size_t kMaxConversionRules = 10;
@@ -34,26 +35,26 @@ enum class ConversionClass : int {
 
 struct ConversionClassName {
     ConversionClass kind;
-    const char* name;  // UTF-8; it is typed as well as shown, so both languages have the same
+    Phrase name;  // typed as well as shown
 };
 
 // In the order of the dialog's list.
 inline constexpr std::array<ConversionClassName, 15> kConversionClassNames = {{
-    {ConversionClass::HalfSymbol, "＜半角英記号＞"},
-    {ConversionClass::HalfDigit, "＜半角数字＞"},
-    {ConversionClass::HalfUpper, "＜半角英大文字＞"},
-    {ConversionClass::HalfLower, "＜半角英小文字＞"},
-    {ConversionClass::HalfKanaMark, "＜半角カナ記号＞"},
-    {ConversionClass::HalfKatakana, "＜半角カタカナ＞"},
-    {ConversionClass::HalfSpace, "＜半角空白＞"},
-    {ConversionClass::FullSymbol, "＜全角英記号＞"},
-    {ConversionClass::FullDigit, "＜全角数字＞"},
-    {ConversionClass::FullUpper, "＜全角英大文字＞"},
-    {ConversionClass::FullLower, "＜全角英小文字＞"},
-    {ConversionClass::FullKanaMark, "＜全角カナ記号＞"},
-    {ConversionClass::FullKatakana, "＜全角カタカナ＞"},
-    {ConversionClass::FullHiragana, "＜全角ひらがな＞"},
-    {ConversionClass::FullSpace, "＜全角空白＞"},
+    {ConversionClass::HalfSymbol, {"<Half-Width Symbol>", "＜半角英記号＞"}},
+    {ConversionClass::HalfDigit, {"<Half-Width Digit>", "＜半角数字＞"}},
+    {ConversionClass::HalfUpper, {"<Half-Width Upper Case>", "＜半角英大文字＞"}},
+    {ConversionClass::HalfLower, {"<Half-Width Lower Case>", "＜半角英小文字＞"}},
+    {ConversionClass::HalfKanaMark, {"<Half-Width Kana Symbol>", "＜半角カナ記号＞"}},
+    {ConversionClass::HalfKatakana, {"<Half-Width Katakana>", "＜半角カタカナ＞"}},
+    {ConversionClass::HalfSpace, {"<Half-Width Space>", "＜半角空白＞"}},
+    {ConversionClass::FullSymbol, {"<Full-Width Symbol>", "＜全角英記号＞"}},
+    {ConversionClass::FullDigit, {"<Full-Width Digit>", "＜全角数字＞"}},
+    {ConversionClass::FullUpper, {"<Full-Width Upper Case>", "＜全角英大文字＞"}},
+    {ConversionClass::FullLower, {"<Full-Width Lower Case>", "＜全角英小文字＞"}},
+    {ConversionClass::FullKanaMark, {"<Full-Width Kana Symbol>", "＜全角カナ記号＞"}},
+    {ConversionClass::FullKatakana, {"<Full-Width Katakana>", "＜全角カタカナ＞"}},
+    {ConversionClass::FullHiragana, {"<Full-Width Hiragana>", "＜全角ひらがな＞"}},
+    {ConversionClass::FullSpace, {"<Full-Width Space>", "＜全角空白＞"}},
 }};
 
 // Whether a rule may turn the one into the other.

@@ -10,7 +10,8 @@
 
 inline constexpr Range kPrintMarginRange{0, 1000};  // mm
 inline constexpr Range kPrintSpacingRange{0, 7};    // steps of 0.5 mm
-inline constexpr Range kInitialLineNumberRange{0, kAnyValue.max};
+// The data file keeps the number in 16 bits.
+inline constexpr Range kInitialLineNumberRange{0, 65'535};
 
 struct PageLayoutValues {
     struct Banner {

@@ -38,10 +38,9 @@ bool EndsInsidePair(std::string_view bytes) {
     return (run - bytes.rbegin()) % 2 != 0;
 }
 
-LoadedFile LoadTextFile(const std::string& path, TextCode requested,
-                        const std::string& tempPath) try {
+LoadedFile LoadTextFile(const std::string& path, TextCode requested) try {
     LoadedFile file;
-    if (std::optional<ConvertedText> text = ConvertFileToShiftJis(path, requested, tempPath)) {
+    if (std::optional<ConvertedText> text = ReadFileAsShiftJis(path, requested)) {
         file = {std::move(text->bytes), text->format, text->lossless && !text->mixedLineEnds};
     } else {
         file = ReadUnconverted(path);

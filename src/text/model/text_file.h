@@ -17,8 +17,8 @@ struct LoadedFile {
     std::optional<Message> error;  // then there is no document
 };
 
-// Converts the file when it needs it and is small enough, with a copy in `tempPath`, and cleans it.
-LoadedFile LoadTextFile(const std::string& path, TextCode requested, const std::string& tempPath);
+// Converts the file when it needs it and is small enough, and cleans it.
+LoadedFile LoadTextFile(const std::string& path, TextCode requested);
 LoadedFile LoadBinaryFile(const std::string& path);
 
 // Turns each NUL into a blank and drops each CR without its LF. As the second byte of a pair, a NUL

@@ -198,9 +198,9 @@ void TextModel::FollowStep(TextChange& change, int removed, int inserted) {
     if (comments_.Follow(change.pos, removed, inserted)) change.lastRow = g_maxLines;
 }
 
+// Every rebuild that fills the rows says so, since what it puts after them cannot be seen.
 void TextModel::NoteRowLimit() {
-    const bool wasFull = std::exchange(rowsFull_, rows_.RowCount() == g_maxLines);
-    if (rowsFull_ && !wasFull) warning_ = Str::OverMaxLines;
+    if (rows_.RowCount() == g_maxLines) warning_ = Str::OverMaxLines;
 }
 
 void TextModel::NoteCommentLimit() {

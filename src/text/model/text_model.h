@@ -127,7 +127,6 @@ private:
     Marks marks_;
     CUndoBuffer undo_;
     CUndoBuffer redo_;
-    bool rowsFull_ = false;
     std::optional<Message> warning_;
     std::vector<TextObserver*> observers_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/code_page.h"
 #include "text/model/text_file.h"
 
 namespace {
@@ -50,4 +51,25 @@ std::string NormalizeInsertText(std::string bytes) {
     CleanLoadedText(bytes);
     if (EndsInsidePair(bytes)) bytes.pop_back();
     return bytes;
+}
+
+std::vector<std::string_view> SplitTypedText(std::string_view bytes, std::size_t limit) {
+    const auto characterEnd = [&bytes](std::size_t pos) {
+        const bool pair = (IsShiftJisLeadByte(bytes[pos]) || bytes[pos] == '\r');
+        return std::min(pos + (pair ? 2 : 1), bytes.size());
+    };
+    std::vector<std::string_view> pieces;
+    while (bytes.size() > limit) {
+        std::size_t last = 0;
+        std::size_t end = characterEnd(0);
+        for (std::size_t next = characterEnd(end); next <= limit; next = characterEnd(end)) {
+            last = end;
+            end = next;
+        }
+        if (bytes.substr(end) == kCrLf && last > 0) end = last;
+        pieces.push_back(bytes.substr(0, end));
+        bytes.remove_prefix(end);
+    }
+    pieces.push_back(bytes);
+    return pieces;
 }

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/model/indent.h"
 #include "text/model/text_model.h"
@@ -28,3 +29,7 @@ int GetNextTabStop(const RowLayout& layout, int column, std::span<const int> sto
 
 // Cleans text from outside as the loader does, and drops a lead byte that lacks its trail byte.
 std::string NormalizeInsertText(std::string bytes);
+
+// Typed text in pieces of at most `limit` bytes that split no pair and no CR LF. Unless `limit` is
+// too small for it, no piece is a lone CR LF, which would be typed as Enter, with its indent.
+std::vector<std::string_view> SplitTypedText(std::string_view bytes, std::size_t limit);

@@ -9,7 +9,6 @@
 #include "res/strings.h"
 #include "res/strings_document.h"
 #include "shell/model/cabinet.h"
-#include "shell/model/program_paths.h"
 #include "shell/model/settings.h"
 #include "shell/ui/application.h"
 #include "shell/ui/window_marks.h"
@@ -133,7 +132,7 @@ bool CQuenzDoc::OnOpenDocument(const std::string& path) {
     {
         const WaitCursor wait;
         const bool isText = mode_ == DocMode::Text;
-        file = isText ? LoadTextFile(path, requestedCode_, g_tempFilePath) : LoadBinaryFile(path);
+        file = isText ? LoadTextFile(path, requestedCode_) : LoadBinaryFile(path);
         if (isText && !file.error) stored = ReadAttributeFile(path, file.bytes);
         model_.Load(std::move(file.bytes));
     }

@@ -1,7 +1,10 @@
 #include "text/ui/document_save.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
+
+#include "base/files.h"
 
 #include "shell/ui/application.h"
 
@@ -11,12 +14,18 @@ bool SaveDocument(Document& document, const std::string& path, const std::string
     // Keeps the document alive through the dialog and the write.
     const std::shared_ptr<Document> keep = document.shared_from_this();
     std::optional<SaveChoice> choice = SaveChoice{path, file.format};
-    if (path.empty() || !file.holdsWholeFile) {
-        choice = App().DoFileDialog(proposed, file.format, formatFixed);
-    }
+    const bool savingAs = path.empty() || !file.holdsWholeFile;
+    if (savingAs) choice = App().DoFileDialog(proposed, file.format, formatFixed);
     if (!choice) return false;
     const FileFormat format = formatFixed ? file.format : choice->format;
-    if (!write(choice->path, format)) return false;
+    std::error_code unknown;
+    const bool existed = std::filesystem::symlink_status(choice->path, unknown).type() !=
+                         std::filesystem::file_type::not_found;
+    if (!write(choice->path, format)) {
+        // A failed Save As takes back the file that it made; one that was there stays.
+        if (savingAs && !existed) RemoveFile(choice->path);
+        return false;
+    }
 
     file = {format, true};
     document.SetModifiedFlag(false);

@@ -8,6 +8,7 @@
 
 namespace {
 
+// Each record of typed text holds fewer than 4,096 bytes; longer text takes several.
 constexpr std::size_t kMaxRecordedText = 4095;
 
 TypingOptions PaddingOptions() {
@@ -46,8 +47,9 @@ void CQuenzEV::Backspace() {
 }
 
 bool CQuenzEV::InsertTyped(std::string_view bytes, Typing typing) {
-    if (typing == Typing::Keyboard && bytes.size() <= kMaxRecordedText) {
-        g_operationRecorder.RecordOperation(OperationKind::TypedText, 0, bytes);
+    if (typing == Typing::Keyboard) {
+        for (const std::string_view piece : SplitTypedText(bytes, kMaxRecordedText))
+            g_operationRecorder.RecordOperation(OperationKind::TypedText, 0, piece);
     }
     if (document_.IsReadOnlyBeep()) return false;
     if (bytes.empty()) return true;
@@ -130,9 +132,8 @@ void CQuenzEV::OnEditPaste() {
     g_operationRecorder.RecordTextCommand(Cmd::Paste);
     if (document_.IsReadOnlyBeep()) return;
     if (const std::optional<std::string> bytes = ClipboardBytes()) {
-        // A last byte that looks like a lead byte stays: it may end a character of another code.
-        std::string text = bytes->substr(0, bytes->find('\0'));
-        CleanLoadedText(text);
+        // A lead byte at the end would take the character after the caret into a pair.
+        const std::string text = NormalizeInsertText(bytes->substr(0, bytes->find('\0')));
         if (!text.empty()) TypeAtCaret(text, PaddingOptions());
     }
 }

@@ -19,7 +19,8 @@ using Side = RuleField::Side;
 QString SideText(const RuleSide& side) {
     const auto named =
         std::ranges::find(kConversionClassNames, side.kind, &ConversionClassName::kind);
-    return named != kConversionClassNames.end() ? QString(named->name) : FromBytes(side.text);
+    return named != kConversionClassNames.end() ? QString(named->name.Text())
+                                                : FromBytes(side.text);
 }
 
 }  // namespace
@@ -67,7 +68,7 @@ QGridLayout* CFreeConversionDlg::MakeRuleGrid() {
 
 QLayout* CFreeConversionDlg::MakeClassList() {
     auto* list = new QListWidget(Fields().Container());
-    for (const ConversionClassName& entry : kConversionClassNames) list->addItem(entry.name);
+    for (const ConversionClassName& entry : kConversionClassNames) list->addItem(entry.name.Text());
     list->setFixedWidth(list->sizeHintForColumn(0) + 2 * fontMetrics().height());
     list->setMinimumHeight(list->sizeHintForRow(0) * list->count() + 2 * list->frameWidth());
     const auto write = [this, list] {
@@ -96,7 +97,7 @@ RuleSide CFreeConversionDlg::StoredSide(RuleField field) const {
 RuleSide CFreeConversionDlg::EnteredSide(RuleField field) const {
     const QString text = edits_.at(IndexOf(field))->text();
     for (const auto& [kind, name] : kConversionClassNames) {
-        if (text == name) return {kind};
+        if (text == name.Text()) return {kind};
     }
     // A text that was left alone keeps any bytes that have no character.
     const std::string stored = StoredSide(field).text;

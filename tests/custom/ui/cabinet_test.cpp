@@ -92,21 +92,25 @@ TEST_F(Cabinets, EveryPageTakesEffectAndOutlastsARestart) {
     EXPECT_EQ(g_cabinet.live, expected);
 }
 
-TEST_F(Cabinets, LookingAtEveryPageChangesNothing) {
+TEST_F(Cabinets, LookingAtEveryPageChangesNothingButMarksTheBackgroundColoursAsSet) {
     CabinetSettings& live = g_cabinet.live;
     live.form.lineSpacing = 3;
     live.form.charSpacing = 29;
     live.form.freeCursor = 5;
     live.form.bookmarkColor = kRed;
+    live.form.textMarkColor = kBlue;
+    live.form.keywordColor = kColorSetBit | kGreen;
     live.columnOut = 1;
     live.keywords.assign(200, std::string(29, 'k') + '\x81');
     live.fileList = {"/z", "/a"};
-    const CabinetSettings before = live;
+    CabinetSettings expected = live;
+    expected.form.bookmarkColor |= kColorSetBit;
+    expected.form.textMarkColor |= kColorSetBit;
     Through(Cmd::Cabinet, [](QDialog& sheet) {
         for (const char* page : {"Color", "Keyword", "Filter", "File List"}) ShowPage(sheet, page);
     });
-    EXPECT_EQ(live, before);
-    EXPECT_EQ(g_cabinet.saved, before);
+    EXPECT_EQ(live, expected);
+    EXPECT_EQ(g_cabinet.saved, expected);
 }
 
 TEST_F(Cabinets, WithoutCabinetSaveChangesReachTheFileOnlyWhenItIsTurnedOn) {

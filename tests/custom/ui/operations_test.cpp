@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "custom/ui/custom_test.h"
+#include "shell/model/cabinet.h"
 #include "shell/model/key_assign_table.h"
 #include "shell/model/settings.h"
 
@@ -134,6 +135,35 @@ TEST_F(Operations, ASavedFileIsPlayedByItsKeyAndFromTheLoadDialog) {
         },
         "Play");
     EXPECT_EQ(ActiveText(), "ab-ab+ab");
+}
+
+TEST_F(Operations, AnOkAfterARefusedPlayOnlyLoads) {
+    RecordTyping("ab");
+    ASSERT_TRUE(g_operationRecorder.SaveMacroFile("run", ""));
+    RecordTyping("-");
+    Through(Cmd::LoadOperations, [this](QDialog& dialog) {
+        Fill(dialog, "File Name:", "none");
+        ExpectRefusal(dialog, "Play", "File Name:");
+        Pick(dialog, "Operations:", "run");
+    });
+    EXPECT_EQ(ActiveText(), "ab-");
+    ChooseFromMenu(Cmd::PlayOperations);
+    EXPECT_EQ(ActiveText(), "ab-ab");
+}
+
+// The indent after a lone CR LF must not come into the replay where one long text was typed.
+TEST_F(Operations, LongTypedTextIsRecordedInPiecesThatReplayAsTyped) {
+    g_cabinet.live.form.autoIndent = 1;
+    const std::string typed = "\t" + Repeat("a", 4093) + "\r\n" + Repeat("b", 5000);
+    Open("recorded.txt", "");
+    g_operationRecorder.StartRecording();
+    ActiveEditWindow()->InsertTyped(typed);
+    g_operationRecorder.StopRecording();
+    ASSERT_EQ(ActiveText(), typed);
+
+    Open("played.txt", "");
+    ChooseFromMenu(Cmd::PlayOperations);
+    EXPECT_EQ(ActiveText(), typed);
 }
 
 TEST_F(Operations, ReplacingAFileDropsItsKeysOnlyWhenItIsReallyReplaced) {

@@ -37,7 +37,7 @@ TEST(VisualSheets, EveryPageHasItsPlace) {
 TEST(VisualFile, TheSizeLimitCountsTheConvertedText) {
     const TempDir dir;
     const auto load = [&](const std::string& bytes) {
-        return LoadHtmlFile(dir.Write("a.html", bytes), TextCode::Auto, dir.Path("temp"));
+        return LoadHtmlFile(dir.Write("a.html", bytes), TextCode::Auto);
     };
     EXPECT_EQ(load(Repeat("a", 9'744)).bytes.size(), 9'744U);
     EXPECT_EQ(load(Repeat("a", 9'745)).error, Str::TooLargeForVisual);
@@ -45,8 +45,7 @@ TEST(VisualFile, TheSizeLimitCountsTheConvertedText) {
 
     const std::string text = Repeat("あa", 3'000);
     EXPECT_EQ(load(Iconv(text, "UTF-8", "ISO-2022-JP")).bytes, Sjis(text));
-    EXPECT_EQ(LoadHtmlFile(dir.Path("missing"), TextCode::Auto, dir.Path("temp")).error,
-              Str::FailedToOpen);
+    EXPECT_EQ(LoadHtmlFile(dir.Path("missing"), TextCode::Auto).error, Str::FailedToOpen);
 }
 
 }  // namespace

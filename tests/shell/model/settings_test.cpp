@@ -167,6 +167,10 @@ TEST(CommandLineTest, TellsSwitchesFromPaths) {
         {{existing, "/L3"}, {"", existing}},
         {{Repeat("x", 255)}, {"", Repeat("x", 255)}},
         {{"/A" + Repeat("x", 256), Repeat("x", 256)}, {}},
+        {{"/L2", "--version", "a.txt"},
+         {.file = "a.txt", .line = 2, .asked = CommandLine::Asked::Version}},
+        {{"--version", "--help"}, {.asked = CommandLine::Asked::Usage}},
+        {{"a.txt", "--help"}, {.file = "a.txt --help"}},
         {{"--desktop", Repeat("x", 300), "/L3", "-a"},
          {.desktopFiles = {Repeat("x", 300), "/L3", "-a"}}},
     };

@@ -87,6 +87,25 @@ TEST(Typing, ATabAsBlanksRunsToTheNextStopWithinTheRow) {
     EXPECT_EQ(GetNextTabStop(kNarrow, 10, {}), 4);
 }
 
+TEST(Typing, LongTextIsSplitBetweenCharacters) {
+    g_isShiftJisFont = true;
+    using Pieces = std::vector<std::string>;
+    const std::pair<std::string, Pieces> cases[] = {
+        {"abcd", {"abcd"}},
+        {"abcde", {"abcd", "e"}},
+        {Sjis("abc漢"), {"abc", Sjis("漢")}},
+        {"abc\r\nd", {"abc", "\r\nd"}},
+        {"abc\r\n", {"ab", "c\r\n"}},
+        {"a\r\n\r\n", {"a", "\r\n\r\n"}},
+        {"", {""}},
+    };
+    for (const auto& [text, pieces] : cases) {
+        const std::vector<std::string_view> split = SplitTypedText(text, 4);
+        EXPECT_EQ(Pieces(split.begin(), split.end()), pieces) << text;
+    }
+    g_isShiftJisFont = false;
+}
+
 TEST(Box, CopiesEveryRowAndDeletesFromThoseWithALineEnd) {
     const LaidOutText text(Sjis("漢字cd\r\n\r\nab\r\n0123456789xyzw\r\nlast"), kNarrow);
     const Box box{1, 0, 3, 5};

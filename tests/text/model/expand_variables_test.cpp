@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "base/code_page.h"
 #include "support/bytes.h"
 
@@ -30,6 +33,16 @@ TEST(ExpandVariables, ExpandsCodesUpToTheLimit) {
         {Repeat("a", 252) + "$Yb", Repeat("a", 252)},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(ExpandVariables(text, Values()), expected);
+}
+
+TEST(ExpandVariables, TheTimeZoneIsNamed) {
+    const char* zone = std::getenv("TZ");
+    const std::optional<std::string> kept = zone ? std::optional<std::string>(zone) : std::nullopt;
+    setenv("TZ", "JST-9", 1);
+    tzset();
+    EXPECT_EQ(ExpandVariables("$z", Values()), "JST");
+    kept ? setenv("TZ", kept->c_str(), 1) : unsetenv("TZ");
+    tzset();
 }
 
 TEST(ExpandVariables, KeepsPairsWholeInDocumentTextOnly) {

@@ -79,7 +79,7 @@ TEST(RowIndex, FindsTheCharacterOfACell) {
     }
 }
 
-TEST(RowIndex, TextBeyondTheLastRowIsKeptAndReportedOnce) {
+TEST(RowIndex, TextBeyondTheLastRowIsKeptAndEveryEditThatFillsTheRowsSaysSo) {
     const std::string bytes = Repeat("a\r\n", g_maxLines + 5);
     LaidOutText text(bytes);
     EXPECT_EQ(text.TakeWarning(), Str::OverMaxLines);
@@ -88,10 +88,13 @@ TEST(RowIndex, TextBeyondTheLastRowIsKeptAndReportedOnce) {
     EXPECT_EQ(text.Rows().RowRange(g_maxLines - 1).Length(), 3);
 
     text.Replace({0, 0}, "\r\n");
-    EXPECT_EQ(text.TakeWarning(), std::nullopt);
-    EXPECT_EQ(text.Bytes(), "\r\n" + bytes);
+    EXPECT_EQ(text.TakeWarning(), Str::OverMaxLines);
+    text.Replace({text.Length(), text.Length()}, "b");
+    EXPECT_EQ(text.TakeWarning(), Str::OverMaxLines);
+    EXPECT_EQ(text.Bytes(), "\r\n" + bytes + "b");
     text.Replace({0, 32}, "");
-    EXPECT_EQ(text.Rows().RowCount(), g_maxLines - 5);
+    EXPECT_EQ(text.TakeWarning(), std::nullopt);
+    EXPECT_EQ(text.Rows().RowCount(), g_maxLines - 4);
 }
 
 }  // namespace

@@ -71,13 +71,11 @@ TEST(ExtractSettings, HasItsBlock) {
     const auto entry = [](std::string_view text, long position, long count) {
         return Nul(Sjis(text)) + Le32({position, count});
     };
-    EXPECT_EQ(
-        Saved(CExtractSettings()),
-        Le32({3, 0, 1, 0}) + Nul("==========") + Le32({0, 0, 1, 0, 0, 1}) +
-            entry("続き (改行で表示　E:終了)", 0, 2) + Le32({1}) + entry("    題名：", -1, 1) +
-            Le32({1}) +
-            entry("受信後 (1:削除  2:保存  3:返信  4:返信＋削除  5:転送  6:転送＋削除  E:終了)", -1,
-                  1));
+    EXPECT_EQ(Saved(CExtractSettings()),
+              Le32({3, 0, 1, 0}) + Nul("==========") + Le32({0, 0, 1, 0, 0, 1}) +
+                  entry("More (Enter to show  E:Quit)", 0, 2) + Le32({1}) +
+                  entry("    Subject:", -1, 1) + Le32({1}) +
+                  entry("Next (1:Del 2:Save 3:Reply 4:Reply+Del 5:Fwd 6:Fwd+Del E:Quit)", -1, 1));
 
     const auto withStep1 = [](long count, const std::string& one) {
         return Le32({2, 1, 0, 1}) + Nul("-") + Le32({1, 0, 0, 1, 1, count}) + Repeat(one, count) +

@@ -40,7 +40,7 @@ protected:
     ~TextFileTest() override { g_isShiftJisFont = false; }
 
     LoadedFile Load(std::string_view bytes, TextCode requested = TextCode::Auto) {
-        return LoadTextFile(folder_.Write("a.txt", bytes), requested, folder_.Path("varno.TM1"));
+        return LoadTextFile(folder_.Write("a.txt", bytes), requested);
     }
     std::string Saved(const LoadedFile& file) {
         EXPECT_EQ(WriteConverted(folder_.Path("b.txt"), file.bytes, file.format), std::nullopt);
@@ -140,18 +140,7 @@ TEST_F(TextFileTest, TellsWhatItCouldNotRead) {
     EXPECT_EQ(cut.warning, Str::OverMaxCharacters);
 
     EXPECT_FALSE(Load("caf\xE9 ", Euc).whole);
-    EXPECT_EQ(LoadTextFile(folder_.Path(), TextCode::Auto, "").error, Str::FailedToOpen);
-}
-
-TEST_F(TextFileTest, TheConversionFileIsPrivateAndNotNeeded) {
-    using std::filesystem::perms;
-    const std::string temp = folder_.Write("varno.TM1", "of another editor");
-    Load("a\n");
-    EXPECT_EQ(folder_.Read("varno.TM1"), "a\r\n");
-    EXPECT_EQ(std::filesystem::status(temp).permissions(), perms::owner_read | perms::owner_write);
-
-    EXPECT_EQ(LoadTextFile(folder_.Path("a.txt"), TextCode::Auto, folder_.Path("no/x")).bytes,
-              "a\r\n");
+    EXPECT_EQ(LoadTextFile(folder_.Path(), TextCode::Auto).error, Str::FailedToOpen);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <QLineEdit>
 
+#include <filesystem>
+
 #include "custom/model/operation_recorder.h"
 #include "res/strings.h"
 #include "res/strings_document.h"
+#include "shell/model/program_paths.h"
 #include "shell/model/settings.h"
 #include "support/window/editor_test.h"
 #include "text/model/code_conversion.h"
@@ -96,13 +99,37 @@ TEST_F(DocumentTest, MarksComeBackWithTheFile) {
     Open("a.txt", "changed elsewhere\n");
 }
 
-TEST_F(DocumentTest, AFailureWithTheAttributeFileSparesTheSavedText) {
+TEST_F(DocumentTest, AFailedSaveAsTakesBackOnlyTheFileThatItMade) {
     Type("text");
     ExpectFileDialog("a.ATR");
     ExpectMessage(Tr(Str::AttributeNameTaken));
     SendCommand(Cmd::FileSaveAs);
-    EXPECT_EQ(Home().Read("a.ATR"), "text");
+    EXPECT_FALSE(std::filesystem::exists(Home().Path("a.ATR")));
     EXPECT_TRUE(Doc().IsModified());
+
+    // Removing one that was there would lose it as well as the save.
+    Home().Write("b.ATR", "old");
+    ExpectFileDialog("b.ATR");
+    ExpectMessage("b.ATR already exists.\nDo you want to replace it?", QMessageBox::Yes);
+    ExpectMessage(Tr(Str::AttributeNameTaken));
+    SendCommand(Cmd::FileSaveAs);
+    EXPECT_EQ(Home().Read("b.ATR"), "text");
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(DocumentTest, OpeningAConvertedFileWritesNothingThroughALinkPlantedBesideTheProgram) {
+    namespace fs = std::filesystem;
+    const std::string victim = Home().Write("victim", "mine");
+    for (const std::string& target : {victim, Home().Path("planted")}) {
+        fs::remove(g_tempFilePath);
+        fs::create_symlink(target, g_tempFilePath);
+        Open("a.txt", "a\n");
+        EXPECT_EQ(Doc().Model().Text().View(), "a\r\n");
+        SendCommand(Cmd::FileClose);
+        EXPECT_TRUE(fs::is_symlink(g_tempFilePath)) << target;
+    }
+    EXPECT_EQ(Home().Read("victim"), "mine");
+    EXPECT_FALSE(fs::exists(Home().Path("planted")));
 }
 
 TEST_F(DocumentTest, AReplayedSaveAsChangesThePathOnlyWhenItSaves) {

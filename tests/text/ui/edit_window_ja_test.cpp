@@ -130,13 +130,14 @@ TEST_F(EditWindowTest, ACompositionShowsAtTheCaretUntilItIsCommitted) {
     EXPECT_EQ(Window().Caret(), (Cell{3, 0}));
 }
 
-TEST_F(EditWindowTest, CutAndPasteKeepUtf8ThatEndsLikeALeadByte) {
-    Open("a.txt", "あ\n");
-    Press(Qt::Key_End, Qt::ShiftModifier);
-    SendCommand(Cmd::Cut);
-    SendCommand(Cmd::Paste);
-    SendCommand(Cmd::FileSave);
-    EXPECT_EQ(Home().Read("a.txt"), "あ\n");
+TEST_F(EditWindowTest, PasteDropsALeadByteOrCrThatEndsTheText) {
+    Open("a.txt", "ABC");
+    for (const std::string ending : {"\x82", "\r"}) {
+        Window().SelectRange(0, 0);
+        SetClipboardBytes(Sjis("漢") + ending);
+        SendCommand(Cmd::Paste);
+    }
+    EXPECT_EQ(Bytes(), Sjis("漢漢ABC"));
 }
 
 }  // namespace

@@ -72,6 +72,17 @@ TEST_F(ExtractLines, TheSheetsConditionsFilterTheTextAndReplayWithoutIt) {
     EXPECT_EQ(Text(), extracted);
 }
 
+TEST_F(ExtractLines, TheDefaultEntriesAreInEnglish) {
+    ExpectDialog([](QDialog& sheet) {
+        ShowPage(sheet, "Step2");
+        EXPECT_EQ(ListedTexts(sheet),
+                  QStringList({"More (Enter to show  E:Quit)", "    Subject:",
+                               "Next (1:Del 2:Save 3:Reply 4:Reply+Del 5:Fwd 6:Fwd+Del E:Quit)"}));
+        Click(sheet, "Cancel");
+    });
+    ChooseFromMenu(Cmd::ExtractLines);
+}
+
 TEST_F(ExtractLines, TheSheetRefusesBadEntriesAndCancelKeepsOnlyWhatWasApplied) {
     g_extractSettings.step1.clear();
     ExpectDialog([this](QDialog& sheet) {
@@ -144,7 +155,7 @@ TEST_F(FreeConversion, ConvertsTheSelectionInPlaceWithUndoAndReplays) {
         choose(5, 1);
         Click(dialog, "Run");
         EXPECT_EQ(Beeps(), 1);
-        EXPECT_EQ(edits[5]->selectedText(), "＜半角数字＞");
+        EXPECT_EQ(edits[5]->selectedText(), "<Half-Width Digit>");
         choose(5, 2);
         Click(dialog, "Output to a new file");
         Click(dialog, "Run");

@@ -93,6 +93,19 @@ TEST_F(Printing, ARecordedLayoutAndPrintNeedNoDialogAndSpareAnEarlierFile) {
     EXPECT_EQ(Home().Read("notes.pdf"), "precious");
 }
 
+TEST_F(Printing, TheInitialLineNumberStaysWithinWhatIsKept) {
+    Open("notes.txt", "one");
+    ExpectDialog([this](QDialog& dialog) {
+        Fill(dialog, "Initial Line Number:", "65536");
+        ExpectMessage("Please enter an integer between 0 and 65535.");
+        Click(dialog, "OK");
+        Fill(dialog, "Initial Line Number:", "65535");
+        Click(dialog, "OK");
+    });
+    ChooseFromMenu(Cmd::PageLayout);
+    EXPECT_EQ(g_printLayout.initialLineNumber, 65'535);
+}
+
 TEST_F(Printing, ALayoutWithoutRoomIsReported) {
     Open("notes.txt", "text");
     g_printLayout.leftMargin = kAnyValue.max;

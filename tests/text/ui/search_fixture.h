@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QListWidget>
 #include <QTimer>
 
 #include "custom/model/operation_recorder.h"
@@ -28,6 +29,15 @@ protected:
             }
         });
         timer->start(0);
+    }
+
+    // The entries of every list of `window`, in the order of the lists.
+    static QStringList ListedTexts(const QWidget& window) {
+        QStringList texts;
+        for (const QListWidget* list : window.findChildren<QListWidget*>()) {
+            for (int row = 0; row < list->count(); ++row) texts << list->item(row)->text();
+        }
+        return texts;
     }
 
     static void Record(const std::function<void()>& act) {
