@@ -14,6 +14,7 @@
 #include <errno.h>
 #include <grp.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -46,6 +47,9 @@ constexpr uid_t kNobody = 65534;
 constexpr int kDefaultSeconds = 60;
 constexpr long kMemoryLimitKb = 3L << 20;
 constexpr int kHangMs = 20'000;
+constexpr long long kBusyLimitMs = 120'000;
+// A tool that runs longer is ended, so that one that writes without end does not hold a processor.
+constexpr int kToolSeconds = 30;
 constexpr auto kExitPatience = 90s;
 constexpr std::size_t kActionsShown = 60;
 
@@ -262,11 +266,15 @@ protected:
         editor_->setStandardErrorFile(log);
         editor_->setChildProcessModifier([] {
             setsid();
+            // A crash leaves its core in the home, for its stack.
+            const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+            setrlimit(RLIMIT_CORE, &unlimited);
             if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) {
                 _exit(127);
             }
         });
-        editor_->start(Install(program_), {});
+        programPath_ = Install(program_);
+        editor_->start(programPath_, {});
         ASSERT_TRUE(editor_->waitForStarted());
         log_.Add("driver", "launch " + std::to_string(launches_));
         WaitForWindow("Qiv Varno : ");
@@ -535,6 +543,7 @@ protected:
             QStringList shown;
             for (const QVariant& argument : arguments) shown << argument.toString().left(30);
             log_.Add("script", QString("%1(%2)").arg(name, shown.join(", ")).toStdString());
+            const Clock::time_point asked = Clock::now();
             const QDBusMessage reply = bus.call(call, QDBus::Block, 120'000);
             ++calls_;
             if (reply.errorName() == "VARNO.AUTOINT.Busy") {
@@ -543,15 +552,15 @@ protected:
                 const long long now = Milliseconds();
                 longestBusyMs_ = std::max(longestBusyMs_.load(), now - freeAtMs_.exchange(now));
             }
-            if (reply.type() == QDBusMessage::ErrorMessage &&
-                reply.errorName() == "org.freedesktop.DBus.Error.NoReply") {
+            if (reply.type() == QDBusMessage::ErrorMessage && Clock::now() - asked >= 120s) {
                 log_.Add("script", std::string(name) + " has had no answer for 2 minutes");
             }
         }
         QDBusConnection::disconnectFromBus("script");
     }
 
-    // Asks the program a question every second, and weighs it.
+    // Asks the program a question every second, and weighs it. A program that answers, but refuses
+    // every call for minutes, hangs in a loop of its own.
     void Watch() {
         QDBusConnection bus = QDBusConnection::connectToBus(busAddress_, "watch");
         while (!stop_) {
@@ -568,6 +577,9 @@ protected:
                 Clock::now() - asked >= std::chrono::milliseconds(kHangMs) && pid == pid_) {
                 SetFault("a hang: no answer on the bus for 20 s");
             }
+            if (Milliseconds() - freeAtMs_ > kBusyLimitMs && pid == pid_) {
+                SetFault("a hang: every call refused as busy for 2 minutes");
+            }
             QFile status(QString("/proc/%1/status").arg(pid));
             if (status.open(QIODevice::ReadOnly)) {
                 const QByteArray text = status.readAll();
@@ -576,12 +588,28 @@ protected:
                 peakKb_ = std::max(peakKb_.load(), kb);
                 if (kb > kMemoryLimitKb) SetFault("runaway memory: " + std::to_string(kb) + " kB");
             }
+            EndOldTools(pid);
         }
         QDBusConnection::disconnectFromBus("watch");
     }
 
     long long Milliseconds() const {
         return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count();
+    }
+
+    void EndOldTools(qint64 program) {
+        QProcess ps;
+        ps.start("ps", {"-s", QString::number(program), "-o", "pid=,etimes="});
+        if (!ps.waitForFinished(5000)) return;
+        for (const QByteArray& line : ps.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() != 2 || fields[0].toLongLong() == program ||
+                fields[1].toInt() < kToolSeconds) {
+                continue;
+            }
+            ::kill(static_cast<pid_t>(fields[0].toInt()), SIGKILL);
+            log_.Add("driver", "ended tool " + fields[0].toStdString());
+        }
     }
 
     void SetFault(const std::string& fault) {
@@ -668,8 +696,31 @@ protected:
         return all.size() > bytes ? all.substr(all.size() - bytes) : all;
     }
 
+    // The frames of what gdb prints.
+    static std::string Frames(const std::string& gdb) {
+        std::string frames;
+        for (const QString& line : QString::fromStdString(gdb).split('\n')) {
+            if (line.startsWith('#') || line.contains("terminated with")) {
+                frames += line.toStdString() + '\n';
+            }
+        }
+        return frames;
+    }
     std::string StackOfHang() {
-        return Xdo({"-p", QString::number(pid_), "-batch", "-ex", "thread apply 1 bt 40"}, "gdb");
+        return Frames(
+            Xdo({"-p", QString::number(pid_), "-batch", "-ex", "thread apply 1 bt 40"}, "gdb"));
+    }
+    std::string StackOfCrash() {
+        for (const QString& core : {QString("core"), QString("core.%1").arg(session_)}) {
+            const QString path = QString::fromStdString(Home().Path(core.toStdString()));
+            if (QFileInfo::exists(path)) {
+                std::string stack =
+                    Frames(Xdo({"-batch", "-ex", "bt 40", programPath_, path}, "gdb"));
+                QFile::remove(path);
+                return stack;
+            }
+        }
+        return "";
     }
 
     void Keep() {
@@ -687,9 +738,9 @@ protected:
     }
 
     void Report(const std::string& fault, int step) {
-        const bool hang = fault.starts_with("a hang");
+        const bool hang = fault.starts_with("a hang") || fault.ends_with("would not end");
         std::this_thread::sleep_for(2s);
-        const std::string stack = hang ? StackOfHang() : "";
+        const std::string stack = hang ? StackOfHang() : StackOfCrash();
         Keep();
         ADD_FAILURE() << fault << "\nseed " << seed_ << ", step " << step << ", launch "
                       << launches_ << ", program "
@@ -699,7 +750,7 @@ protected:
                       << " --gtest_filter=RandomDesktopUser.* --gtest_random_seed=" << seed_
                       << "\nthe last actions:\n"
                       << log_.Lines() << "the program's log:\n"
-                      << Tail(12'000) << (hang ? "\nits stack:\n" + stack : "");
+                      << Tail(12'000) << (stack.empty() ? "" : "\nits stack:\n" + stack);
     }
 
     const Clock::time_point start_ = Clock::now();
@@ -717,6 +768,7 @@ protected:
     int launches_ = 0;
     std::string logPath_;
     qint64 logRead_ = 0;
+    QString programPath_;
     QString mainWindow_;
     QString lastWindow_;
     int stuck_ = 0;
