@@ -8,6 +8,10 @@
 // folder that receives the home and a picture of the screen of a failed run; VARNO_RANDOM_TRACE
 // prints every action as it is done.
 //
+// It runs in both builds: the sanitizers see what our code does to freed memory, but Qt's code is
+// not theirs, and its use of freed memory corrupts the heap of the optimised build, where glibc
+// ends the program. The stack of that end comes from the core, in the home.
+//
 // The program runs as nobody, in a session of its own: a file dialog that wanders off can then
 // change nothing outside the home, and every tool that it starts ends with the run. The tools that
 // it can find are a few harmless ones, and there is no printer.
@@ -19,19 +23,15 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusError>
 #include <QDBusMessage>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPoint>
-#include <QThread>
 #include <atomic>
 #include <chrono>
 #include <deque>
 #include <filesystem>
 #include <mutex>
-#include <optional>
 #include <random>
 #include <thread>
 
@@ -536,8 +536,9 @@ protected:
                 if (*type == 'i') arguments << dice.AnyOf(kNumbers);
                 if (*type == 'b') arguments << dice.Chance(50);
                 if (*type == 's') arguments << dice.AnyOf(kTexts);
-                if (*type == 'p')
+                if (*type == 'p') {
                     arguments << (dice.Chance(10) ? "" : home + '/' + dice.AnyOf(kTexts));
+                }
             }
             call.setArguments(arguments);
             QStringList shown;
