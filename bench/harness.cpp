@@ -1,5 +1,7 @@
 #include "harness.h"
 
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -28,8 +30,12 @@ public:
                     ? bytes->second.value
                     : run.real_accumulated_time / static_cast<double>(run.iterations);
             const std::string& arguments = run.run_name.args;
-            values_[run.run_name.function_name + (arguments.empty() ? "" : "/" + arguments)]
-                .push_back(value);
+            const std::string name =
+                run.run_name.function_name + (arguments.empty() ? "" : "/" + arguments);
+            values_[name].push_back(value);
+            for (const auto& [counter, each] : run.counters) {
+                values_[name + ":" + counter].push_back(each.value);
+            }
         }
     }
 
@@ -64,6 +70,13 @@ bool AddGoals(std::initializer_list<Goal> goals) {
 RunningEditor& Editor() {
     if (!g_editor) g_editor.emplace().Start();
     return *g_editor;
+}
+
+double ProcessorTime(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto seconds = [](timeval time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 std::string SourceText(int lines) {

@@ -8,7 +8,8 @@
 #include "support/window/editor.h"
 
 // A benchmark's value is its real time for one iteration, or its counter "bytes" if it sets one. It
-// is named as the report prints it, without the parts such as "/real_time" and "/iterations:5".
+// is named as the report prints it, without the parts such as "/real_time" and "/iterations:5";
+// "Name:counter" is the value of one of its counters.
 struct Goal {
     std::string title;
     std::string measured;
@@ -21,6 +22,9 @@ bool AddGoals(std::initializer_list<Goal> goals);
 
 // The editor, started on first use. A benchmark closes the documents that it opens.
 RunningEditor& Editor();
+
+// The processor time of this process, or of its children that have ended, in seconds.
+double ProcessorTime(int who);
 
 // 99,000 lines of 76 columns of C++ with CR LF, or as many lines as are asked for.
 std::string SourceText(int lines = 99'000);

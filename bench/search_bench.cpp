@@ -1,10 +1,14 @@
 #include <malloc.h>
+#include <sys/resource.h>
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QDialog>
 #include <QProcess>
 #include <QTimer>
 
+#include "base/files.h"
 #include "custom/model/operation_recorder.h"
 #include "harness.h"
 #include "text/model/file_search.h"
@@ -89,30 +93,55 @@ void FindInFiles(benchmark::State& state) {
     g_operationRecorder.RecordFrameCommand(Cmd::FindInFiles, EncodeRequest(request));
     g_operationRecorder.StopRecording();
     BoxCloser closer;
+    double processor = 0;
     for (auto _ : state) {
+        const double before = ProcessorTime(RUSAGE_SELF);
         g_operationRecorder.Play();
+        processor += ProcessorTime(RUSAGE_SELF) - before;
         state.PauseTiming();
         const RowIndex& rows = ActiveEditWindow()->Rows();
         if (rows.TextLineOfRow(rows.RowCount()) != 2000) state.SkipWithError("hits were missed");
         Close(ActiveEditWindow()->Doc());
         state.ResumeTiming();
     }
+    state.counters["processor"] = processor / static_cast<double>(state.iterations());
 }
 BENCHMARK(FindInFiles)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void Grep(benchmark::State& state) {
-    QProcess grep;
-    grep.setEnvironment({"LC_ALL=C"});
-    grep.setArguments({"-rnFi", "findthisname", QString::fromStdString(FileTree())});
-    grep.setProgram("grep");
-    // It stops at a file's first hit when its output goes to the null device.
-    grep.setStandardOutputFile(QString::fromStdString(Editor().Home().Path("grep.txt")));
+// Runs a program that lists the hits in the tree, and counts their lines.
+void SearchTreeWith(benchmark::State& state, const QString& program, const QStringList& options) {
+    QProcess search;
+    search.setEnvironment({"LC_ALL=C"});
+    search.setProgram(program);
+    search.setArguments(options + QStringList{"findthisname", QString::fromStdString(FileTree())});
+    // grep stops at a file's first hit when its output goes to the null device.
+    const std::string output = Editor().Home().Path("hits.txt");
+    search.setStandardOutputFile(QString::fromStdString(output));
+    double processor = 0;
     for (auto _ : state) {
-        grep.start();
-        if (!grep.waitForFinished() || grep.exitCode() != 0) state.SkipWithError("grep failed");
+        const double before = ProcessorTime(RUSAGE_CHILDREN);
+        search.start();
+        if (!search.waitForFinished() || search.exitCode() != 0) {
+            state.SkipWithError("the search failed");
+            return;
+        }
+        processor += ProcessorTime(RUSAGE_CHILDREN) - before;
     }
+    if (std::ranges::count(ReadFile(output, SIZE_MAX).bytes, '\n') != 2000)
+        state.SkipWithError("hits were missed");
+    state.counters["processor"] = processor / static_cast<double>(state.iterations());
+}
+
+void Grep(benchmark::State& state) {
+    SearchTreeWith(state, "grep", {"-rnFi"});
 }
 BENCHMARK(Grep)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// On one thread, as the editor searches.
+void Ripgrep(benchmark::State& state) {
+    SearchTreeWith(state, "rg", {"-j1", "-nFi"});
+}
+BENCHMARK(Ripgrep)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The most heap that is in use during a search, beyond what was before.
 class HeapWatch : public FileSearchObserver {
@@ -155,6 +184,8 @@ BENCHMARK(RegexOverMegabytes)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kM
 const bool kGoals = AddGoals({
     {"Replace All of 99,000 hits, against opening the file", "ReplaceAll", "OpenForReplaceAll", 10},
     {"Find In Files over 100 MB, against grep", "FindInFiles", "Grep", 1},
+    {"Find In Files over 100 MB, against ripgrep on one thread, in processor time",
+     "FindInFiles:processor", "Ripgrep:processor", 1},
     {"Memory to search a file of 100 MB, against 1 MB", "FindInFileMemory/100",
      "FindInFileMemory/1", 1.1},
     {"a*a*a*a*b over 2 MB, against 1 MB", "RegexOverMegabytes/2", "RegexOverMegabytes/1", 2.5},

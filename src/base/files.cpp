@@ -35,6 +35,10 @@ std::size_t InputFile::Read(std::span<char> buffer) {
         if (count == 0) break;
         if (count > 0) {
             filled += static_cast<std::size_t>(count);
+            position_ += static_cast<std::uint64_t>(count);
+            // A regular file gives less than was asked for only at its end, so no read of nothing
+            // has to show it.
+            if (filled < buffer.size() && position_ >= size_) break;
         } else if (errno != EINTR) {
             error_ = FileError::Transfer;
         }
@@ -44,6 +48,7 @@ std::size_t InputFile::Read(std::span<char> buffer) {
 
 void InputFile::Rewind() {
     if (!error_ && lseek(descriptor_, 0, SEEK_SET) != 0) error_ = FileError::Transfer;
+    position_ = 0;
 }
 
 FileContent ReadFile(const std::string& path, std::size_t limit) {

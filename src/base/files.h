@@ -31,7 +31,8 @@ public:
 
 private:
     int descriptor_ = -1;
-    std::uint64_t size_ = 0;
+    std::uint64_t size_ = 0;  // when it was opened
+    std::uint64_t position_ = 0;
     std::optional<FileError> error_;
 };
 

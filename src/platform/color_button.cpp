@@ -43,12 +43,8 @@ void ColorButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     painter.drawControl(QStyle::CE_PushButton, option);
 
-    QRect swatch = rect().adjusted(kInset, kInset, -kInset - 1, -kInset - 1);
-    const int arrowWidth = swatch.height();
-    option.rect = QRect(swatch.right() - arrowWidth + 3, swatch.top(), arrowWidth, swatch.height());
-    painter.drawPrimitive(QStyle::PE_IndicatorArrowDown, option);
-
-    swatch.setRight(swatch.right() - arrowWidth);
+    // No drop-down arrow: the button opens a dialog, not a list.
+    const QRect swatch = rect().adjusted(kInset, kInset, -kInset - 1, -kInset - 1);
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.setBrush(isEnabled() ? QBrush(ToQColor(color_)) : palette().button());
     painter.drawRect(swatch);

@@ -9,7 +9,7 @@
 // The colour dialog with the user's 16 custom colours, which only OK keeps. Nothing for Cancel.
 std::optional<ColorRef> ChooseColorDlg(ColorRef current);
 
-// Shows a colour beside a drop-down arrow, and opens the colour dialog when it is pressed.
+// Shows a colour, and opens the colour dialog when it is pressed.
 class ColorButton : public QPushButton {
     Q_OBJECT
 

@@ -8,6 +8,7 @@
 #include <QPixmapCache>
 #include <QStyleOption>
 #include <QSvgRenderer>
+#include <utility>
 
 #include "platform/commands.h"
 #include "platform/help.h"
@@ -94,13 +95,43 @@ CommandAction::CommandAction(Cmd id, QObject* parent) : QAction(parent), id_(id)
         setToolTip(prompt.section('\n', 1));
         setIcon(CommandIcon(id));
     }
-    connect(this, &QAction::triggered, this, [id] {
+    connect(this, &QAction::triggered, this, [this, id] {
+        const Run run(*this);
         if (EndContextHelp()) {
             ShowHelp(HelpContext(id));
         } else {
             SendCommand(id);
         }
     });
+}
+
+bool CommandAction::event(QEvent* event) {
+    return deletionHold_.Defers(*event) || QAction::event(event);
+}
+
+CommandAction::Run::Run(CommandAction& item) {
+    holders_.emplace_back(&item, &item.deletionHold_);
+    for (QObject* owner = item.parent(); auto* menu = qobject_cast<CommandMenu*>(owner);
+         owner = owner->parent()) {
+        holders_.emplace_back(menu, &menu->deletionHold_);
+    }
+    for (const auto& [holder, hold] : holders_) hold->Take();
+}
+
+CommandAction::Run::~Run() {
+    for (const auto& [holder, hold] : holders_) {
+        if (holder != nullptr) hold->Release(*holder);
+    }
+}
+
+void DeletionHold::Release(QObject& holder) {
+    if (--count_ == 0 && std::exchange(pending_, false)) holder.deleteLater();
+}
+
+bool DeletionHold::Defers(const QEvent& event) {
+    if (event.type() != QEvent::DeferredDelete || count_ == 0) return false;
+    pending_ = true;
+    return true;
 }
 
 void CommandAction::SetLabel(const QString& label) {
@@ -189,6 +220,10 @@ void CommandMenu::FillRange(CommandRange range, const QStringList& labels) {
         menu->removeAction(action);
         action->deleteLater();
     }
+}
+
+bool CommandMenu::event(QEvent* event) {
+    return deletionHold_.Defers(*event) || QMenu::event(event);
 }
 
 void CommandMenu::keyPressEvent(QKeyEvent* event) {

@@ -4,8 +4,11 @@
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
+#include <QPointer>
 #include <QToolBar>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "base/command_ids.h"
 #include "res/menus.h"
@@ -18,6 +21,22 @@ QIcon CommandIcon(Cmd id);
 inline constexpr int kToolbarIconSide = 16;
 // Draws the pictures of these commands for a toolbar ahead of its first paint. They are kept.
 void RenderToolbarIcons(std::span<const Cmd> ids);
+
+// Puts off the deletion of an item, or of a menu, while a command chosen there runs. Closing a
+// right-button menu asks for its deletion, and filling a menu anew for that of its old items; the
+// event loop of a dialog that the command opens would carry it out under the command and under the
+// menu's own handling of the click.
+class DeletionHold {
+public:
+    void Take() { ++count_; }
+    void Release(QObject& holder);
+    // True when `event` asks for a deletion that has to wait for the last release.
+    bool Defers(const QEvent& event);
+
+private:
+    int count_ = 0;
+    bool pending_ = false;
+};
 
 // Takes its text, prompt, tool tip and icon from the command's row.
 class CommandAction : public QAction {
@@ -34,12 +53,28 @@ public:
     // Asks the route whether the command is enabled and checked.
     void Refresh();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    // The item and the menus that hold it, while its command runs.
+    class Run {
+    public:
+        explicit Run(CommandAction& item);
+        ~Run();
+        Run(const Run&) = delete;
+        Run& operator=(const Run&) = delete;
+
+    private:
+        std::vector<std::pair<QPointer<QObject>, DeletionHold*>> holders_;
+    };
+
     void ShowText(const QString& label);
 
     Cmd id_;
     QString label_;
     QString keyText_;
+    DeletionHold deletionHold_;
 };
 
 // Refreshes its items each time it opens.
@@ -60,10 +95,15 @@ public:
     void FillRange(CommandRange range, const QStringList& labels);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend class CommandAction;
+
     bool PressMnemonic(const QKeyEvent& event);
+
+    DeletionHold deletionHold_;
 };
 
 // Refreshes its buttons whenever the program becomes idle.

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kNameColumn = 0;
+constexpr int kSizeColumn = 1;
 constexpr int kTypeColumn = 2;
 constexpr int kDateColumn = 3;
 
@@ -44,9 +45,12 @@ FileDialog::FileDialog(const QString& title, const QString& filter) : QFileDialo
 
     // Qt's own sizes clip the places at the left, the types and the dates at the right.
     const int unit = fontMetrics().averageCharWidth();
-    resize(120 * unit, 68 * unit);
-    findChild<QSplitter*>()->setSizes({22 * unit, 96 * unit});
+    resize(126 * unit, 68 * unit);
+    findChild<QSplitter*>()->setSizes({22 * unit, 102 * unit});
     FileList().setColumnWidth(kNameColumn, 30 * unit);
+    // The widest size that Qt writes, and the margins of the cell.
+    FileList().setColumnWidth(kSizeColumn,
+                              FileList().fontMetrics().horizontalAdvance("1023 bytes") + 3 * unit);
     FileList().setColumnWidth(kTypeColumn, 26 * unit);
     FileList().setColumnWidth(kDateColumn, 26 * unit);
 

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/qt_text.h"
@@ -41,12 +44,32 @@ void MakeRoomForCaption(QMessageBox& box, const QString& caption) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// Qt wraps a wide text at half the screen, and Japanese, which has no blanks, anywhere in a word.
+// A line that the screen can hold keeps to one line.
+void KeepLinesWhole(QMessageBox& box, const QString& text) {
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    const QScreen* screen = box.screen();
+    if (label == nullptr || screen == nullptr) return;
+    // Qt's own limit for a box, less the room of the icon and the margins.
+    const int screenWidth = screen->availableGeometry().width();
+    const int boxLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+    const int labelLimit = boxLimit - 12 * label->fontMetrics().averageCharWidth();
+    int widest = 0;
+    for (const QString& line : text.split('\n'))
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    // One pixel more, or the measure of a line may round below what wrapping takes.
+    if (widest < labelLimit) label->setMinimumWidth(widest + 1);
+}
+
 Answer ShowBox(QMessageBox::Icon icon, const QString& text, Buttons buttons,
                const QString& caption = Tr(Str::AppTitle)) {
     QMessageBox box(icon, caption, text, StandardButtons(buttons), DialogOwner());
     // The text may hold a file's name, which must not be read as markup.
     box.setTextFormat(Qt::PlainText);
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+        cancel->setText(Tr("&Cancel", "キャンセル(&C)"));
     MakeRoomForCaption(box, caption);
+    KeepLinesWhole(box, text);
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     const int pressed = box.exec();
     QGuiApplication::restoreOverrideCursor();

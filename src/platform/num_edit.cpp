@@ -70,6 +70,7 @@ void CNumEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CNumEdit::Takes(QChar character) const {
-    return (character >= '0' && character <= '9') || (character == '-' && allowNegative_) ||
+    // The sign is taken also where negatives are refused, so that the field's check can say so.
+    return (character >= '0' && character <= '9') || character == '-' ||
            (character == '.' && decimals_ > 0);
 }

@@ -2,11 +2,57 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
+#include "platform/commands.h"
 #include "support/window/editor.h"
 
 namespace {
+
+class Target : public CommandTarget {
+public:
+    explicit Target(std::function<void()> run) {
+        table_.Bind(Cmd::FileNew, [run = std::move(run)](Target&) { run(); });
+        SetCommandRoute([this] { return std::vector<CommandTarget*>{this}; });
+    }
+    ~Target() override { SetCommandRoute({}); }
+
+protected:
+    const CommandTable& Bindings() const override { return table_; }
+
+private:
+    CommandMap<Target> table_;
+};
+
+// As the event loop of a dialog does.
+void RunDialog() {
+    QDialog dialog;
+    QTimer::singleShot(0, &dialog, &QDialog::accept);
+    dialog.exec();
+}
+
+TEST(CommandMenus, AnItemAndItsMenusOutliveTheDialogOfItsCommand) {
+    StartQt();
+    auto* menu = new CommandMenu;
+    auto* submenu = new CommandMenu(menu);
+    const QPointer<CommandAction> item = submenu->AddCommand(Cmd::FileNew);
+    const QPointer<QMenu> menus[] = {menu, submenu};
+    bool alive = false;
+    const Target target([&] {
+        item->deleteLater();
+        menu->deleteLater();
+        RunDialog();
+        alive = item != nullptr && menus[0] != nullptr && menus[1] != nullptr;
+    });
+    item->trigger();
+    EXPECT_TRUE(alive);
+    Settle();
+    EXPECT_EQ(item, nullptr);
+    EXPECT_EQ(menus[0], nullptr);
+}
 
 TEST(CommandMenus, AMnemonicGoesOnlyToTheEnabledItemsThatHaveIt) {
     StartQt();

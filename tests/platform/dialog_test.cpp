@@ -92,8 +92,8 @@ TEST_F(Dialogs, NumbersRefuseOtherCharactersAndStepsOutOfRange) {
     CNumEdit* whole = dialog.Fields().Number("Number", number, {0, 99999});
     CNumEdit* length = dialog.Fields().Millimetres("Length", tenths, {0, 100});
     ExpectDialog([&](QDialog&) {
-        Type(".-x");
-        EXPECT_EQ(Beeps(), 3);
+        Type(".x");
+        EXPECT_EQ(Beeps(), 2);
         for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Down})
             Press(key);
         EXPECT_EQ(Beeps(), 2);
@@ -101,6 +101,37 @@ TEST_F(Dialogs, NumbersRefuseOtherCharactersAndStepsOutOfRange) {
         EXPECT_EQ(length->text(), "0.0");
     });
     dialog.Run();
+}
+
+TEST_F(Dialogs, ATypedMinusIsKeptAndRefusedWhereNegativesAreNot) {
+    int number = 5, tenths = 5, offset = 0;
+    Dialog dialog("Fields");
+    CNumEdit* whole = dialog.Fields().Number("Number", number, {1, 9});
+    CNumEdit* length = dialog.Fields().Millimetres("Length", tenths, {0, 100});
+    CNumEdit* signed_ = dialog.Fields().Number("Offset", offset, {-9, 9});
+    ExpectDialog([&](QDialog&) {
+        const std::tuple<CNumEdit*, const char*> refusals[] = {
+            {whole, "Please enter an integer between 1 and 9."},
+            {length, "Please enter a number between 0 and 10."},
+        };
+        for (const auto& [field, message] : refusals) {
+            field->setFocus();
+            field->selectAll();
+            Type("-3");
+            EXPECT_EQ(field->text(), "-3");
+            ExpectMessage(message);
+            Click(dialog, "OK");
+            EXPECT_EQ(dialog.focusWidget(), field);
+            Fill(dialog, field == whole ? "Number" : "Length", "1");
+        }
+        signed_->setFocus();
+        signed_->selectAll();
+        Type("-7");
+        EXPECT_EQ(Beeps(), 0);
+        Click(dialog, "OK");
+    });
+    EXPECT_TRUE(dialog.Run());
+    EXPECT_EQ(std::tie(number, tenths, offset), std::tuple(1, 10, -7));
 }
 
 TEST_F(Dialogs, TabGoesThroughTheFieldsAndThenTheButtons) {

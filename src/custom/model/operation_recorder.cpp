@@ -40,16 +40,14 @@ void COperationRecorder::Play() {
     // A copy, because replayed operations record themselves again while recording is on.
     const Recording played = buffer_;
     playing_ = true;
-    rejected_ = false;
     Tell(&RecorderHost::OnRecorderChanged);
     for (const OperationRecord& record : played.Records()) {
         replayData_ = record.data;
-        if (host_ == nullptr || !host_->Replay(record) || rejected_) break;
+        if (host_ == nullptr || !host_->Replay(record)) break;
     }
     replayData_ = {};
     playing_ = false;
     Tell(&RecorderHost::OnRecorderChanged);
-    if (rejected_) Tell(&RecorderHost::OnPlaybackRefused);
 }
 
 void COperationRecorder::Play(const std::string& name) {
@@ -57,7 +55,7 @@ void COperationRecorder::Play(const std::string& name) {
 }
 
 void COperationRecorder::RejectReplayedRecord() {
-    rejected_ = true;
+    Tell(&RecorderHost::OnPlaybackRefused);
 }
 
 bool COperationRecorder::LoadMacro(const std::string& name) {

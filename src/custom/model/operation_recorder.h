@@ -17,7 +17,7 @@ public:
     // Recording or playing began or ended, or the count changed.
     virtual void OnRecorderChanged() = 0;
     virtual void OnBufferFull() = 0;
-    // There was nothing to play, a playback was running already, or a record was rejected.
+    // There was nothing to play, a playback was running already, or a record was refused.
     virtual void OnPlaybackRefused() = 0;
 };
 
@@ -44,8 +44,8 @@ public:
     // The replay channel. While `IsPlaying`, a handler takes its values from here instead of
     // asking.
     std::string_view ReplayData() const { return replayData_; }
-    // For a handler whose block is too short or holds values that its dialog would refuse: playback
-    // stops with a beep. The handler must have changed nothing.
+    // For a handler whose block is too short or holds values that its dialog would refuse: it
+    // beeps, and the playback goes on with the next record. The handler must have changed nothing.
     void RejectReplayedRecord();
 
     // The operation file last saved or loaded; empty after a new recording or a failed load.
@@ -63,7 +63,6 @@ private:
     std::string name_;
     bool recording_ = false;
     bool playing_ = false;
-    bool rejected_ = false;
     std::string_view replayData_;
 };
 

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kFileListPage = 4;
 
-// What `read` makes of the record being played. When that is nothing, the playback stops.
+// What `read` makes of the record being played. When that is nothing, the record is refused.
 template <class Read, class... Arguments>
 auto ReadReplayed(Read read, const Arguments&... arguments) {
     auto value = read(g_operationRecorder.ReplayData(), arguments...);

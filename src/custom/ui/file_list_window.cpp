@@ -68,9 +68,10 @@ CCabinetFileView::CCabinetFileView(Document& document) : View(document) {
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setTextElideMode(Qt::ElideMiddle);
-    list_->header()->setStretchLastSection(false);
-    list_->setColumnWidth(0,
-                          g_pathItemLength * fontMetrics().horizontalAdvance('A') + kColumnPadding);
+    // The column spans a wider window, and a narrower one scrolls.
+    list_->header()->setMinimumSectionSize(g_pathItemLength * fontMetrics().horizontalAdvance('A') +
+                                           kColumnPadding);
+    list_->header()->setStretchLastSection(true);
     connect(list_, &QTreeWidget::doubleClicked, this, [this](const QModelIndex& index) {
         App().OpenListedFile(std::string(paths_[index.row()]));
     });

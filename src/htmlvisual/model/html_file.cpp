@@ -7,21 +7,16 @@
 #include "res/strings_htmlvisual.h"
 #include "text/model/code_conversion.h"
 
-namespace {
-
-constexpr std::size_t kMaxFileSize = 9'744;
-
-}  // namespace
-
 LoadedFile LoadHtmlFile(const std::string& path, TextCode requested) {
     LoadedFile file;
     if (std::optional<ConvertedText> text = ReadFileAsShiftJis(path, requested)) {
-        file = {std::move(text->bytes), text->format, text->lossless};
+        file = {std::move(text->bytes), text->format,
+                text->lossless ? FileLoss::None : FileLoss::Characters};
     } else {
-        FileContent content = ReadFile(path, kMaxFileSize + 1);
+        FileContent content = ReadFile(path, kMaxHtmlFileSize + 1);
         if (content.error) return {.error = Str::FailedToOpen};
         file.bytes = std::move(content.bytes);
     }
-    if (file.bytes.size() > kMaxFileSize) return {.error = Str::TooLargeForVisual};
+    if (file.bytes.size() > kMaxHtmlFileSize) return {.error = Str::TooLargeForVisual};
     return file;
 }

@@ -5,5 +5,8 @@
 
 #include "text/model/text_file.h"
 
-// The file as Shift JIS with CR LF, of which a page can take 9,744 bytes.
+// A page reads at most so many bytes of its file, as Shift JIS with CR LF.
+inline constexpr std::size_t kMaxHtmlFileSize = 9'744;
+
+// The file as Shift JIS with CR LF, of which a page can take `kMaxHtmlFileSize` bytes.
 LoadedFile LoadHtmlFile(const std::string& path, TextCode requested);

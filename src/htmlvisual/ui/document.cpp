@@ -45,18 +45,24 @@ bool CHtwDoc::OnOpenDocument(const std::string& path) {
         ShowMessage(*file.error);
         return false;
     }
-    file_ = {file.format, model_.LoadHtml(std::move(file.bytes)) && file.whole};
+    const bool complete = model_.LoadHtml(std::move(file.bytes));
+    file_ = {file.format, complete ? file.loss : FileLoss::Cut};
     SetModifiedFlag(false);
     ShowWarnings();
     return true;
 }
 
 bool CHtwDoc::DoSave(const std::string& path) {
-    return SaveDocument(*this, path, path.empty() ? ProposedPath() : path, file_,
-                        /*formatFixed=*/false,
-                        [this](const std::string& chosen, FileFormat format) {
-                            return OnSaveDocument(chosen, format);
-                        });
+    return DoSave(path, nullptr);
+}
+
+bool CHtwDoc::DoSave(const std::string& path, const Phrase* why) {
+    return SaveDocument(
+        *this, path, path.empty() ? ProposedPath() : path, file_, /*formatFixed=*/false,
+        [this](const std::string& chosen, FileFormat format) {
+            return OnSaveDocument(chosen, format);
+        },
+        why);
 }
 
 std::string CHtwDoc::ProposedPath() const {
@@ -67,7 +73,10 @@ bool CHtwDoc::OnSaveDocument(const std::string& path, FileFormat format) const {
     std::optional<Message> error;
     {
         const WaitCursor wait;
-        error = WriteConverted(path, model_.ToHtml(), format);
+        const std::string html = model_.ToHtml();
+        // Tags make a file longer than its text, and a page must open again from its file.
+        error = html.size() > kMaxHtmlFileSize ? Str::OverMaxVisualCharacters
+                                               : WriteConverted(path, html, format);
     }
     if (error) {
         ShowMessage(*error);
@@ -77,7 +86,11 @@ bool CHtwDoc::OnSaveDocument(const std::string& path, FileFormat format) const {
 }
 
 void CHtwDoc::OnFileSave() {
-    DoSave(CanReadAndWrite(Path()) && !IsReadOnly() ? Path() : std::string());
+    if (CanReadAndWrite(Path()) && !IsReadOnly()) {
+        DoSave(Path());
+    } else {
+        DoSave({}, Path().empty() ? nullptr : &kUnwritableReason);
+    }
 }
 
 void CHtwDoc::OnFileClose() {

@@ -28,6 +28,8 @@ public:
 
     bool OnOpenDocument(const std::string& path) override;
     bool DoSave(const std::string& path) override;
+    // With an empty `path`, asks for a name and shows `why`.
+    bool DoSave(const std::string& path, const Phrase* why);
 
     void OnFileSave();
     void OnFileSaveAs() { DoSave({}); }

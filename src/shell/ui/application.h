@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/language.h"
 #include "platform/commands.h"
 #include "platform/document.h"
 #include "shell/model/file_kind.h"
@@ -48,9 +49,10 @@ public:
     Document* OpenListedFile(const std::string& path);
     Document* NewTextDocument();
 
-    // The Save As dialog. `formatFixed` disables the choice of the code and the line end.
+    // The Save As dialog. `formatFixed` disables the choice of the code and the line end. `why`,
+    // when given, says in a line why a Save asks for a name.
     std::optional<SaveChoice> DoFileDialog(const std::string& proposedPath, FileFormat format,
-                                           bool formatFixed);
+                                           bool formatFixed, const Phrase* why = nullptr);
 
 protected:
     const CommandTable& Bindings() const override { return Commands(); }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QToolBar>
+#include <algorithm>
 
 #include "custom/model/operation_recorder.h"
 #include "platform/commands.h"
@@ -34,6 +35,41 @@ std::optional<KeyCode> KeyCodeOf(const QKeyEvent& event) {
     return DigitKeyOf(event);
 }
 
+// The find box keeps the keys that edit its line, whatever the table says.
+bool IsLineEditKey(const QKeyEvent& event) {
+    using enum QKeySequence::StandardKey;
+    constexpr QKeySequence::StandardKey kKeys[] = {
+        Cut, Copy, Paste, Undo, Redo, SelectAll, Delete, DeleteEndOfWord, DeleteStartOfWord};
+    return std::ranges::any_of(kKeys, [&event](auto key) { return event.matches(key); });
+}
+
+// In the find box these commands act on its line rather than on the text.
+bool RunInLineEdit(Cmd id, QLineEdit& edit) {
+    switch (id) {
+        case Cmd::Cut:
+            edit.cut();
+            break;
+        case Cmd::Copy:
+            edit.copy();
+            break;
+        case Cmd::Paste:
+            edit.paste();
+            break;
+        case Cmd::Undo:
+            edit.undo();
+            break;
+        case Cmd::Redo:
+            edit.redo();
+            break;
+        case Cmd::SelectAll:
+            edit.selectAll();
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
 const KeyTarget* AssignedTarget(const QKeyEvent& event) {
     const bool ctrl = event.modifiers().testFlag(Qt::ControlModifier);
     const bool shift = event.modifiers().testFlag(Qt::ShiftModifier);
@@ -53,13 +89,15 @@ KeyDispatcher::KeyDispatcher(QMainWindow& frame, CFindBoxCombo& findBox)
 bool KeyDispatcher::eventFilter(QObject* receiver, QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
         return false;
-    const KeyTarget* target =
-        IsFrameWidget(*receiver) ? AssignedTarget(static_cast<QKeyEvent&>(*event)) : nullptr;
+    const auto& key = static_cast<QKeyEvent&>(*event);
+    const KeyTarget* target = IsFrameWidget(*receiver) ? AssignedTarget(key) : nullptr;
     if (target == nullptr) return false;
+    const bool inFindBox = receiver == &findBox_ || receiver->parent() == &findBox_;
+    if (inFindBox && IsLineEditKey(key)) return false;
     // Accepting the override keeps Qt's own shortcuts off the key, which then comes as a press.
     event->accept();
     // The command gets a copy, because it may change the table.
-    if (event->type() == QEvent::KeyPress) Run(KeyTarget(*target), *receiver);
+    if (event->type() == QEvent::KeyPress) Run(KeyTarget(*target), inFindBox);
     return true;
 }
 
@@ -71,13 +109,10 @@ bool KeyDispatcher::IsFrameWidget(const QObject& receiver) const {
     return (floatingBar ? window->parentWidget() : window) == &frame_;
 }
 
-void KeyDispatcher::Run(const KeyTarget& target, const QObject& receiver) {
+void KeyDispatcher::Run(const KeyTarget& target, bool inFindBox) {
     if (target.kind == KeyKind::Operation) {
         g_operationRecorder.Play(target.name);
-    } else if (target.id == Cmd::Paste &&
-               (&receiver == &findBox_ || receiver.parent() == &findBox_)) {
-        findBox_.lineEdit()->paste();
-    } else {
+    } else if (!inFindBox || !RunInLineEdit(target.id, *findBox_.lineEdit())) {
         SendCommand(target.id);
     }
 }

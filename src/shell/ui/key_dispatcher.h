@@ -7,7 +7,8 @@ class CFindBoxCombo;
 class QMainWindow;
 struct KeyTarget;
 
-// Keys for dialogs and menus are not touched.
+// Keys for dialogs and menus are not touched. In the toolbar find box, the keys and commands that
+// edit a line act on its line.
 class KeyDispatcher : public QObject {
 public:
     KeyDispatcher(QMainWindow& frame, CFindBoxCombo& findBox);
@@ -17,7 +18,7 @@ protected:
 
 private:
     bool IsFrameWidget(const QObject& receiver) const;
-    void Run(const KeyTarget& target, const QObject& receiver);
+    void Run(const KeyTarget& target, bool inFindBox);
 
     QMainWindow& frame_;
     CFindBoxCombo& findBox_;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 
 #include "base/paths.h"
@@ -88,6 +89,30 @@ private:
     QComboBox* code_ = nullptr;
 };
 
+bool FilterShows(const FileFilter& filter, const std::string& name) {
+    std::string_view patterns = filter.pattern;
+    while (!patterns.empty()) {
+        std::string_view pattern = patterns.substr(0, patterns.find(';'));
+        patterns.remove_prefix(std::min(pattern.size() + 1, patterns.size()));
+        pattern.remove_prefix(std::min(pattern.find_first_not_of(' '), pattern.size()));
+        pattern = pattern.substr(0, pattern.find_last_not_of(' ') + 1);
+        if (!pattern.empty() && MatchesWildcard(name, pattern)) return true;
+    }
+    return false;
+}
+
+// The cabinet's filter that shows a file of that name: the remembered one, or else the first.
+std::optional<int> FilterShowing(const std::string& name) {
+    const std::vector<FileFilter>& filters =
+        g_cabinet.live.filters.at(static_cast<std::size_t>(g_cabinet.live.form.documentType));
+    const auto remembered = static_cast<std::size_t>(g_cabinet.filterIndex);
+    if (remembered < filters.size() && FilterShows(filters[remembered], name)) return std::nullopt;
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        if (FilterShows(filters[i], name)) return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
 QString FormatHint(FileFormat format) {
     return Tr(Str::CurrentCode).replace("%1", NameOf(kCodeNames, format.code)) +
            Tr(Str::CurrentLineEnd).arg(NameOf(kLineEndNames, format.lineEnd));
@@ -134,12 +159,20 @@ OpenChoice DoOpenDialog() {
 }
 
 std::optional<SaveChoice> CQuenzApp::DoFileDialog(const std::string& proposedPath,
-                                                  FileFormat format, bool formatFixed) {
+                                                  FileFormat format, bool formatFixed,
+                                                  const Phrase* why) {
     CQuenzFileDialog dialog(Str::SaveAsTitle);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const View* view = MainFrame().GetActiveView();
-    if (view != nullptr && &view->GetDocument().Template() == g_htmlTemplate)
+    const int rememberedFilter = g_cabinet.filterIndex;
+    std::optional<int> pageFilter;
+    if (view != nullptr && &view->GetDocument().Template() == g_htmlTemplate) {
         dialog.SetDefaultExtension("html");
+        // A text filter would hide the pages beside it.
+        const std::string name = GetFileNameWithExt(proposedPath);
+        pageFilter = FilterShowing(IsHtmlFileName(name) ? name : "a.html");
+        if (pageFilter) dialog.SelectFilter(*pageFilter);
+    }
     if (!g_useDefaultExtension) dialog.SetDefaultExtension({});
     dialog.ProposePath(saveInCurrentDirectory_ ? GetFileNameWithExt(proposedPath) : proposedPath);
 
@@ -147,8 +180,12 @@ std::optional<SaveChoice> CQuenzApp::DoFileDialog(const std::string& proposedPat
     lineEnd->setEnabled(!formatFixed);
     dialog.AddCodeChoice(!formatFixed);
     if (!formatFixed) ShowHint(FormatHint(format));
+    if (why != nullptr) dialog.AddRow(new QLabel(Tr(*why)));
 
     const std::vector<std::string> paths = dialog.Choose();
+    // The filter chosen for a page is not the user's choice for the text files.
+    if (pageFilter && g_cabinet.filterIndex == *pageFilter)
+        g_cabinet.filterIndex = rememberedFilter;
     if (paths.empty()) return std::nullopt;
     if (paths.front().size() >= kMaxPath) {
         ShowMessage(Str::InvalidFilename);

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <memory>
 
-// Starts the process, and returns when it has ended or the document is full. Meanwhile the windows
-// repaint but take no input. False when the process or the document could not be created.
+// Starts the process, and returns when its output has ended, the document is full, or the user
+// pressed Escape. Meanwhile the windows repaint but take no other input, and the first status
+// pane says that Escape stops the tool. A tool that is stopped loses its pipe, and is ended if it
+// goes on. False when the process or the document could not be created.
 bool RunWithCapturedOutput(std::unique_ptr<QProcess> process);

@@ -22,6 +22,8 @@ public:
     // Adds output, whose line ends are CR LF, at the end of the text. False when the document is
     // full, which has been reported.
     virtual bool AppendOutput(std::string_view bytes, Caret caret = Caret::Follow) = 0;
+    // How many more bytes the text can take.
+    virtual int OutputRoom() const = 0;
 };
 
 // As a cabinet stores it: top row, column and row; for the hex view top line, offset and 0.

@@ -15,49 +15,89 @@ ChunkReader::ChunkReader(const std::string& path, TextCode code, std::string& bu
                          int longestLine)
     : file_(path), buffer_(buffer), longestLine_(longestLine) {
     if (code == TextCode::ShiftJis) return;
-    if (auto text = ReadFileAsShiftJis(path, code)) converted_ = std::move(text->bytes);
+    if (auto text = ReadFileAsShiftJis(path, code)) {
+        converted_ = std::move(text->bytes);
+        loaded_ = static_cast<int>(converted_->size());
+        loadedAll_ = true;
+    }
 }
 
+// A chunk is what a buffer of `capacity_` bytes would hold, cut after its last line end; no bytes
+// are moved for it.
 std::optional<Chunk> ChunkReader::Next() {
     if (atEnd_) return std::nullopt;
     const Offset kept = next_ - context_;
+    window_ += kept;
     filled_ -= kept;
-    std::memmove(buffer_.data(), buffer_.data() + kept, static_cast<std::size_t>(filled_));
     const Offset begin = context_;
 
     for (;; capacity_ *= 2) {
         Fill();
-        SearchSpan span = Filled();
-        if (atEnd_)
-            return filled_ > 0 ? std::optional(Chunk{span, {begin, filled_}, true}) : std::nullopt;
-        if (const std::optional<Offset> end = AfterLastLineEnd()) {
+        Chunk chunk{Filled(), {begin, filled_}, true, 0, window_};
+        if (atEnd_) {
+            if (filled_ == 0) return std::nullopt;
+        } else if (const std::optional<Offset> end = AfterLastLineEnd()) {
             next_ = *end;
             context_ = 0;
-            span.bytes = span.Part({0, next_});
-            return Chunk{span, {begin, next_}};
-        }
-        if (capacity_ >= longestLine_) {
+            chunk.span.bytes = chunk.span.Part({0, next_});
+        } else if (capacity_ >= longestLine_) {
             next_ = filled_ - kOverlap;
-            if (!span.IsCharStart(next_, begin)) --next_;
+            if (!chunk.span.IsCharStart(next_, begin)) --next_;
             context_ = kOverlap;
-            return Chunk{span, {begin, next_}};
+        } else {
+            continue;
         }
+        if (!atEnd_) chunk = {chunk.span, {begin, next_}, false, 0, window_};
+        chunk.textEnd =
+            static_cast<Offset>(TextEnd(window_ + begin, window_ + chunk.span.Length()) - window_);
+        return chunk;
     }
 }
 
+long ChunkReader::LineEndsBefore(FilePlace place) {
+    if (place > counted_) {
+        const SearchSpan span = Between(counted_, place);
+        lineEndCount_ += span.CountLineEnds(span.Whole());
+        counted_ = place;
+    }
+    return lineEndCount_;
+}
+
+const char* ChunkReader::At(FilePlace place) const {
+    return (converted_ ? converted_->data() : buffer_.data()) + (place - loadStart_);
+}
+
 void ChunkReader::Fill() {
-    if (std::ssize(buffer_) < capacity_) buffer_.resize(static_cast<std::size_t>(capacity_));
-    const std::span room(buffer_.data() + filled_, buffer_.data() + capacity_);
-    const std::size_t count =
-        converted_ ? converted_->copy(room.data(), room.size(), convertedRead_) : file_.Read(room);
-    convertedRead_ += count;
-    filled_ += static_cast<int>(count);
-    atEnd_ = count < room.size();
+    const int room = capacity_ - filled_;
+    if (!loadedAll_ && LoadedEnd() < window_ + capacity_) Load();
+    const int count = static_cast<int>(std::min<FilePlace>(room, LoadedEnd() - window_ - filled_));
+    filled_ += count;
+    atEnd_ = count < room;
     if (!lineEnds_) DetectLineEnds();
 }
 
+// Keeps the window and reads on, after counting the line ends of what it lets go.
+void ChunkReader::Load() {
+    LineEndsBefore(window_);
+    const int dropped = static_cast<int>(window_ - loadStart_);
+    loaded_ -= dropped;
+    std::memmove(buffer_.data(), buffer_.data() + dropped, static_cast<std::size_t>(loaded_));
+    loadStart_ = window_;
+
+    const int size = std::max(kLoadSize, capacity_);
+    if (std::ssize(buffer_) < size) buffer_.resize(static_cast<std::size_t>(size));
+    const std::span room(buffer_.data() + loaded_, buffer_.data() + size);
+    const std::size_t count = file_.Read(room);
+    loaded_ += static_cast<int>(count);
+    loadedAll_ = count < room.size();
+}
+
 SearchSpan ChunkReader::Filled() const {
-    return {{buffer_.data(), buffer_.data() + filled_}, lineEnds_.value_or(LineEnds::CrLfOnly)};
+    return Between(window_, window_ + filled_);
+}
+
+SearchSpan ChunkReader::Between(FilePlace from, FilePlace to) const {
+    return {{At(from), At(to)}, lineEnds_.value_or(LineEnds::CrLfOnly)};
 }
 
 // By the rule for opening a document, so that both number the lines alike.
@@ -76,4 +116,18 @@ std::optional<Offset> ChunkReader::AfterLastLineEnd() const {
         if (span.IsLineStart(pos)) return pos;
     }
     return std::nullopt;
+}
+
+// The first NUL in [from, to), or `to`. One look serves all the chunks of what is loaded.
+FilePlace ChunkReader::TextEnd(FilePlace from, FilePlace to) {
+    const bool noneYet = nul_ == nulTo_;
+    if (nul_ < from || (noneYet && to > nulTo_)) {
+        const FilePlace scanFrom = noneYet && from >= nulFrom_ ? std::max(from, nulTo_) : from;
+        const auto* found = static_cast<const char*>(
+            std::memchr(At(scanFrom), '\0', static_cast<std::size_t>(LoadedEnd() - scanFrom)));
+        nulFrom_ = from;
+        nulTo_ = LoadedEnd();
+        nul_ = found != nullptr ? scanFrom + (found - At(scanFrom)) : nulTo_;
+    }
+    return std::min(nul_, to);
 }

@@ -1,6 +1,7 @@
-// Hands out a file of any size in pieces of whole lines, through one small buffer.
+// Hands out a file of any size in pieces of whole lines, through one buffer of bounded size.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,12 +11,17 @@
 
 inline constexpr int kChunkSize = 30'720;
 
-// A line too long for the buffer comes in several chunks that overlap. Each has enough of the line
-// on both sides of its own part for a hit that begins there, and for the result line.
+// A count of bytes from the start of a file, which may be longer than a document.
+using FilePlace = std::int64_t;
+
+// A line too long for a chunk comes in several chunks that overlap. Each has enough of the line on
+// both sides of its own part for a hit that begins there, and for the result line.
 struct Chunk {
     SearchSpan span;
     TextRange own;
     bool endsFile = false;
+    Offset textEnd = 0;   // at the first NUL from the start of `own` on: what follows is no text
+    FilePlace start = 0;  // where `span` begins in the file
 };
 
 class ChunkReader {
@@ -27,22 +33,47 @@ public:
     // Valid until the next call. Nothing at the end of the file, or when it cannot be read.
     std::optional<Chunk> Next();
 
+    // The line ends before a place in the file, which lies in the last chunk and after any place
+    // asked for before.
+    long LineEndsBefore(FilePlace place);
+
 private:
+    // The file is read in pieces of this size, or whole where it fits; the chunks are views of it.
+    static constexpr int kLoadSize = 262'144;
+
+    // Where a loaded byte of the file is.
+    const char* At(FilePlace place) const;
+    FilePlace LoadedEnd() const { return loadStart_ + loaded_; }
     void Fill();
+    void Load();
     SearchSpan Filled() const;
+    SearchSpan Between(FilePlace from, FilePlace to) const;
     void DetectLineEnds();
     std::optional<Offset> AfterLastLineEnd() const;
+    FilePlace TextEnd(FilePlace from, FilePlace to);
 
     InputFile file_;
-    std::optional<std::string> converted_;
-    std::size_t convertedRead_ = 0;
-    std::optional<LineEnds> lineEnds_;  // unknown until the first is met
+    std::optional<std::string> converted_;  // the whole file, when it is converted
+    std::optional<LineEnds> lineEnds_;      // unknown until the first is met
 
+    // What is read of the file.
     std::string& buffer_;
+    FilePlace loadStart_ = 0;
+    int loaded_ = 0;
+    bool loadedAll_ = false;
+
+    // The window of the next chunk, as large as the chunk may be.
+    FilePlace window_ = 0;  // where it begins in the file
     int longestLine_;
     int capacity_ = kChunkSize;
     int filled_ = 0;
-    Offset next_ = 0;  // where the next chunk's own part begins
+    Offset next_ = 0;  // where the next chunk's own part begins, in the window
     int context_ = 0;  // how many bytes before that it needs too
     bool atEnd_ = false;
+
+    FilePlace counted_ = 0;  // up to where `lineEndCount_` has counted
+    long lineEndCount_ = 0;
+    FilePlace nulFrom_ = 0;  // the first NUL from there on is at `nul_`, or not before `nulTo_`
+    FilePlace nulTo_ = 0;
+    FilePlace nul_ = 0;
 };

@@ -24,6 +24,9 @@ constexpr char kEscape = 0x1B;
 constexpr std::string_view kKanjiIn = "\x1B$B";
 constexpr std::string_view kKanjiOut = "\x1B(B";
 constexpr char kEucKanaShift = '\x8E';
+// Leads a character of the supplementary set, in two further bytes.
+constexpr char kEucSupplementShift = '\x8F';
+constexpr std::string_view kGetaMark = "\x81\xAC";
 
 // The byte that names the first of the 94 rows, and the first of the 94 cells of a row.
 constexpr int kJisBase = 0x21;
@@ -108,7 +111,11 @@ std::optional<ConvertedText> ConvertFrom(std::string_view bytes, FileFormat form
     text.mixedLineEnds = format.lineEnd != LineEnd::CrLf &&
                          bytes.find(format.lineEnd == LineEnd::Lf ? '\r' : '\n') != bytes.npos;
     if (format.code == TextCode::Jis) text.lossless = JisToShiftJis(text.bytes);
-    if (format.code == TextCode::Euc) text.lossless = EucToShiftJis(text.bytes);
+    if (format.code == TextCode::Euc) {
+        const Fidelity fidelity = EucToShiftJis(text.bytes);
+        text.lossless = fidelity == Fidelity::Exact;
+        text.substituted = fidelity == Fidelity::Substituted;
+    }
     return text;
 }
 
@@ -216,13 +223,14 @@ bool JisToShiftJis(std::string& bytes) {
     return lossless;
 }
 
-bool EucToShiftJis(std::string& bytes) {
+Fidelity EucToShiftJis(std::string& bytes) {
     static const std::vector<std::uint16_t> table = BuildEucTable();
     const std::uint16_t* const pairs = table.data();
     const char* in = bytes.data();
     const char* const end = in + bytes.size();
     char* out = bytes.data();
     bool lossless = true;
+    bool substituted = false;
     // The string's closing NUL stands in for the byte after the last.
     while (in != end) {
         std::uint16_t two = 0;
@@ -236,12 +244,19 @@ bool EucToShiftJis(std::string& bytes) {
             *out++ = first;
         } else if (first == kEucKanaShift && IsHalfWidthKana(*in)) {
             *out++ = *in++;
+        } else if (first == kEucSupplementShift && end - in >= 2 && IsCellByte(in[0], kEucBase) &&
+                   IsCellByte(in[1], kEucBase)) {
+            // Three bytes become two, so the output stays behind the input.
+            out = std::ranges::copy(kGetaMark, out).out;
+            in += 2;
+            substituted = true;
         } else {
             lossless = false;
         }
     }
     bytes.resize(static_cast<std::size_t>(out - bytes.data()));
-    return lossless;
+    if (!lossless) return Fidelity::Lossy;
+    return substituted ? Fidelity::Substituted : Fidelity::Exact;
 }
 
 std::optional<std::string> ShiftJisToJis(std::string_view text) {
@@ -291,7 +306,7 @@ std::optional<ConvertedText> ConvertToShiftJis(std::string_view bytes, TextCode 
 
     if (format.code != TextCode::Euc || !IsWesternText(bytes)) {
         std::optional<ConvertedText> text = ConvertFrom(bytes, format);
-        if (!text || text->lossless) return text;
+        if (!text || text->lossless || text->substituted) return text;
     }
     return ConvertFrom(bytes, {TextCode::ShiftJis, format.lineEnd});
 }

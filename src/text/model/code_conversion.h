@@ -29,7 +29,15 @@ std::string CrlfToLineEnd(std::string_view text, LineEnd lineEnd);
 // Both convert in place and leave line ends alone. False: some bytes were not of that code, and
 // saving would not bring them back.
 bool JisToShiftJis(std::string& bytes);
-bool EucToShiftJis(std::string& bytes);
+
+enum class Fidelity {
+    Exact,
+    // Every byte was of the code, but characters of the supplementary set (JIS X 0212), which
+    // Shift JIS lacks, became the geta mark.
+    Substituted,
+    Lossy,
+};
+Fidelity EucToShiftJis(std::string& bytes);
 
 // Nothing when the text holds a character that the code lacks.
 std::optional<std::string> ShiftJisToJis(std::string_view text);
@@ -39,11 +47,13 @@ struct ConvertedText {
     std::string bytes;  // Shift JIS with CR LF
     FileFormat format;  // of the file
     bool lossless = true;
+    bool substituted = false;    // only by the geta mark, for characters the code page lacks
     bool mixedLineEnds = false;  // saving would make them all alike
 };
 
 // Nothing when the bytes are to be taken as they are: they need no conversion, or are too many.
-// Only a requested code can lose bytes; a detected one that would gives way to Shift JIS.
+// Only a requested code can lose bytes; a detected one that would gives way to Shift JIS. A
+// detected EUC that lacks nothing but characters of the supplementary set keeps to EUC.
 std::optional<ConvertedText> ConvertToShiftJis(std::string_view bytes, TextCode requested);
 
 // The same for a file; nothing also when it cannot be read.

@@ -1,7 +1,6 @@
 #include "text/model/file_search.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "shell/model/settings.h"
 #include "text/model/file_walk.h"
@@ -24,13 +23,6 @@ std::string_view TextAround(const SearchSpan& span, Offset hit, int findLength) 
 }
 
 }  // namespace
-
-// How far the search of one file has got.
-struct FileSearch::Place {
-    const std::string& path;
-    long line = 1;    // at the start of the next chunk's own part
-    int overrun = 0;  // by how much the last hit reaches into that part
-};
 
 FileSearch::FileSearch(const FindInFilesRequest& request, TextCode code,
                        FileSearchObserver& observer)
@@ -59,9 +51,9 @@ void FileSearch::SearchFile(const std::string& path) {
     // No overlap of chunks is enough for a repeat, so it gets any line that a document could hold.
     const bool repeats = matcher_.Regex() != nullptr && matcher_.Regex()->HasRepeat();
     ChunkReader reader(path, code_, buffer_, repeats ? g_maxDocSize : kChunkSize);
-    Place place{path};
+    int overrun = 0;  // by how much the last hit reaches into the next chunk's own part
     while (const std::optional<Chunk> chunk = reader.Next()) {
-        FindInChunk(*chunk, place);
+        overrun = FindInChunk(path, reader, *chunk, overrun);
         if (!GoesOn()) return;
     }
 }
@@ -77,28 +69,23 @@ bool FileSearch::SearchFileForWords(const std::string& path, const WordMatcher& 
     return false;
 }
 
-void FileSearch::FindInChunk(const Chunk& chunk, Place& place) {
-    Offset counted = chunk.own.begin;
-    Offset from = chunk.own.begin + place.overrun;
-    // A NUL shows that the rest of the chunk is no text.
+int FileSearch::FindInChunk(const std::string& path, ChunkReader& reader, const Chunk& chunk,
+                            int overrun) {
     SearchSpan text = chunk.span;
-    text.bytes = text.bytes.substr(0, text.bytes.find('\0', static_cast<std::size_t>(counted)));
-
+    text.bytes = text.bytes.substr(0, static_cast<std::size_t>(chunk.textEnd));
+    Offset from = chunk.own.begin + overrun;
     while (from <= text.Length()) {
         const std::optional<TextRange> found = matcher_.Find(text, {from, text.Length()});
         if (!found || (found->begin >= chunk.own.end && !chunk.endsFile)) break;
         const Offset hit = text.WithWholeLineEnds(*found).begin;
-        place.line += text.CountLineEnds({std::exchange(counted, hit), hit});
+        const long line = reader.LineEndsBefore(chunk.start + hit) + 1;
         ++counts_.hits;
         const int findLength = static_cast<int>(request_.find.size());
-        observer_.OnResultLine(
-            FormatResultLine(place.path, place.line, TextAround(text, hit, findLength)));
-        if (!GoesOn()) return;
+        observer_.OnResultLine(FormatResultLine(path, line, TextAround(text, hit, findLength)));
+        if (!GoesOn()) return 0;
         from = matcher_.Plain() != nullptr ? found->end : text.NextChar(found->begin);
     }
-    if (chunk.endsFile) return;
-    place.line += chunk.span.CountLineEnds({counted, chunk.own.end});
-    place.overrun = std::max(from - chunk.own.end, 0);
+    return std::max(from - chunk.own.end, 0);
 }
 
 bool FileSearch::GoesOn() {

@@ -33,11 +33,10 @@ public:
     FileSearchCounts Run();
 
 private:
-    struct Place;
-
     void SearchFile(const std::string& path);
     bool SearchFileForWords(const std::string& path, const WordMatcher& words);
-    void FindInChunk(const Chunk& chunk, Place& place);
+    // Gives by how much the last hit reaches into the next chunk's own part.
+    int FindInChunk(const std::string& path, ChunkReader& reader, const Chunk& chunk, int overrun);
     bool GoesOn();
 
     FindInFilesRequest request_;

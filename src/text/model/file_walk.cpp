@@ -1,17 +1,33 @@
 #include "text/model/file_walk.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <filesystem>
+#include <memory>
 
 #include "base/paths.h"
 #include "shell/model/settings.h"
 #include "text/model/word_matcher.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr std::size_t kMaxFilePatterns = 10;
+
+enum class EntryKind { File, Folder, Other };
+
+// A link counts as what it leads to, but a link to a folder is not followed.
+EntryKind KindOf(const std::string& directory, const dirent& entry) {
+    if (entry.d_type == DT_REG) return EntryKind::File;
+    if (entry.d_type == DT_DIR) return EntryKind::Folder;
+    if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK) return EntryKind::Other;
+    const std::string path = directory + entry.d_name;
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return EntryKind::Other;
+    if (S_ISDIR(status.st_mode)) return EntryKind::Folder;
+    if (S_ISLNK(status.st_mode) && stat(path.c_str(), &status) != 0) return EntryKind::Other;
+    return S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other;
+}
 
 // A folder that cannot be read is empty.
 struct Listing {
@@ -19,15 +35,14 @@ struct Listing {
     std::vector<std::string> folders;
 
     explicit Listing(const std::string& directory) {
-        std::error_code error;
-        for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
-             entry.increment(error)) {
-            std::error_code unreadable;
-            if (entry->is_regular_file(unreadable)) {
-                files.push_back(entry->path().filename());
-            } else if (entry->is_directory(unreadable) && !entry->is_symlink(unreadable)) {
-                folders.push_back(entry->path().filename());
-            }
+        const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(directory.c_str()), closedir);
+        if (folder == nullptr) return;
+        while (const dirent* entry = readdir(folder.get())) {
+            const std::string_view name = entry->d_name;
+            if (name == "." || name == "..") continue;
+            const EntryKind kind = KindOf(directory, *entry);
+            if (kind == EntryKind::File) files.emplace_back(name);
+            if (kind == EntryKind::Folder) folders.emplace_back(name);
         }
         std::ranges::sort(files);
         std::ranges::sort(folders);

@@ -10,6 +10,14 @@
 
 enum class WordBounds { Ignore, WholeWord };
 
+// A byte that every hit has at `offset`, apart from the `ignored` bits.
+struct MatchProbe {
+    int offset = 0;
+    unsigned char ignored = 0;
+    unsigned char value = 0;
+};
+using MatchProbes = std::array<MatchProbe, 2>;
+
 class PlainMatcher {
 public:
     PlainMatcher(std::string_view text, MatchOptions options, WordBounds bounds);
@@ -21,19 +29,13 @@ public:
     std::optional<TextRange> Find(const SearchSpan& span, TextRange within) const;
 
 private:
-    // A byte that every hit has at `offset`, apart from the `ignored` bits.
-    struct Probe {
-        int offset = 0;
-        unsigned char ignored = 0;
-        unsigned char value = 0;
-    };
-
-    Probe ProbeAt(int offset) const;
-    Offset NextCandidate(const SearchSpan& span, Offset from, Offset limit) const;
+    MatchProbe ProbeAt(int offset) const;
+    // The two bytes of the string that text holds least often.
+    MatchProbes RarestProbes() const;
     bool MatchesAt(const SearchSpan& span, Offset pos) const;
 
     std::string text_;
     bool matchCase_;
     bool wholeWord_;
-    std::array<Probe, 3> probes_;
+    MatchProbes probes_;
 };

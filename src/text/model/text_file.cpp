@@ -19,8 +19,10 @@ LoadedFile ReadUnconverted(const std::string& path) {
     file.bytes.resize(size);
     file.bytes.resize(input.Read(file.bytes));
     if (input.Error()) return {.error = Str::FailedToOpen};
-    file.whole = size == input.Size();
-    if (!file.whole) file.warning = Str::OverMaxCharacters;
+    if (size != input.Size()) {
+        file.loss = FileLoss::Cut;
+        file.warning = Str::OverMaxCharacters;
+    }
     return file;
 }
 
@@ -28,6 +30,11 @@ std::size_t FindLoneCr(std::string_view text, std::size_t from) {
     std::size_t cr = text.find('\r', from);
     while (cr != text.npos && text.substr(cr).starts_with(kCrLf)) cr = text.find('\r', cr + 2);
     return cr;
+}
+
+FileLoss LossOf(const ConvertedText& text) {
+    if (!text.lossless) return FileLoss::Characters;
+    return text.mixedLineEnds ? FileLoss::LineEnds : FileLoss::None;
 }
 
 }  // namespace
@@ -41,11 +48,12 @@ bool EndsInsidePair(std::string_view bytes) {
 LoadedFile LoadTextFile(const std::string& path, TextCode requested) try {
     LoadedFile file;
     if (std::optional<ConvertedText> text = ReadFileAsShiftJis(path, requested)) {
-        file = {std::move(text->bytes), text->format, text->lossless && !text->mixedLineEnds};
+        file = {std::move(text->bytes), text->format, LossOf(*text)};
     } else {
         file = ReadUnconverted(path);
         // Lone LFs come back as they are, but the clean-up takes every line end of a CR file.
-        if (DetectCode(file.bytes).lineEnd == LineEnd::Cr) file.whole = false;
+        if (file.loss == FileLoss::None && DetectCode(file.bytes).lineEnd == LineEnd::Cr)
+            file.loss = FileLoss::LineEnds;
     }
     CleanLoadedText(file.bytes);
     return file;

@@ -8,11 +8,18 @@
 #include "base/file_format.h"
 #include "base/language.h"
 
+// What a document lacks of its file, which saving over the file would destroy.
+enum class FileLoss {
+    None,
+    Cut,         // the file was cut short, or the page dropped text or links
+    LineEnds,    // they are mixed, or the clean-up took them
+    Characters,  // some could not be read as they are
+};
+
 struct LoadedFile {
     std::string bytes;
     FileFormat format;
-    // False: saving `bytes` over the file would destroy something that they do not hold.
-    bool whole = true;
+    FileLoss loss = FileLoss::None;
     std::optional<Message> warning;
     std::optional<Message> error;  // then there is no document
 };

@@ -137,7 +137,7 @@ bool CQuenzDoc::OnOpenDocument(const std::string& path) {
         model_.Load(std::move(file.bytes));
     }
     model_.GetMarks() = std::move(stored.marks);
-    file_ = {file.format, file.whole};
+    file_ = {file.format, file.loss};
 
     for (const auto& message : {file.error, file.warning, model_.TakeWarning(), stored.error}) {
         if (message) ShowMessage(*message);
@@ -146,11 +146,17 @@ bool CQuenzDoc::OnOpenDocument(const std::string& path) {
 }
 
 bool CQuenzDoc::DoSave(const std::string& path) {
-    return SaveDocument(*this, path, path.empty() ? ProposedPath() : path, file_,
-                        /*formatFixed=*/mode_ == DocMode::Binary,
-                        [this](const std::string& chosen, FileFormat format) {
-                            return OnSaveDocument(chosen, format);
-                        });
+    return DoSave(path, nullptr);
+}
+
+bool CQuenzDoc::DoSave(const std::string& path, const Phrase* why) {
+    return SaveDocument(
+        *this, path, path.empty() ? ProposedPath() : path, file_,
+        /*formatFixed=*/mode_ == DocMode::Binary,
+        [this](const std::string& chosen, FileFormat format) {
+            return OnSaveDocument(chosen, format);
+        },
+        why);
 }
 
 std::string CQuenzDoc::ProposedPath() const {
@@ -187,7 +193,9 @@ void CQuenzDoc::OnFileClose() {
 }
 
 bool CQuenzDoc::OnFileSave() {
-    const bool saved = DoSave(CanReadAndWrite(Path()) ? Path() : std::string());
+    const bool writable = CanReadAndWrite(Path());
+    const bool saved =
+        writable ? DoSave(Path()) : DoSave({}, Path().empty() ? nullptr : &kUnwritableReason);
     g_operationRecorder.RecordFrameCommand(Cmd::FileSave);
     return saved;
 }

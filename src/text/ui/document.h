@@ -45,11 +45,14 @@ public:
     std::optional<Offset> Undo();
     std::optional<Offset> Redo();
     bool AppendOutput(std::string_view bytes, Caret caret = Caret::Follow) override;
+    int OutputRoom() const override { return kMaxTextLength - model_.Length(); }
     // Shows the limit that the model met, if any. The edits above do so themselves.
     void ShowWarning();
 
     bool OnOpenDocument(const std::string& path) override;
     bool DoSave(const std::string& path) override;
+    // With an empty `path`, asks for a name and shows `why`.
+    bool DoSave(const std::string& path, const Phrase* why);
 
     void OnFileClose();
     // True when the file was written.

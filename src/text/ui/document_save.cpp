@@ -8,14 +8,35 @@
 
 #include "shell/ui/application.h"
 
+namespace {
+
+// Why a Save asks for a name; by `FileLoss`.
+constexpr Phrase kLossReasons[] = {
+    {},
+    {"Only part of the file was read, so it is saved under a new name.",
+     "ファイルの一部しか読み込んでいないため、新しい名前で保存します。"},
+    {"The file's line ends would not come back as they were, so it is saved under a new name.",
+     "ファイルの改行を元どおりに保存できないため、新しい名前で保存します。"},
+    {"Some characters of the file could not be read as they are, so it is saved under a new name.",
+     "ファイルの一部の文字をそのまま読み込めなかったため、新しい名前で保存します。"},
+};
+
+}  // namespace
+
 bool SaveDocument(Document& document, const std::string& path, const std::string& proposed,
                   DocumentFile& file, bool formatFixed,
-                  const std::function<bool(const std::string& path, FileFormat format)>& write) {
+                  const std::function<bool(const std::string& path, FileFormat format)>& write,
+                  const Phrase* why) {
     // Keeps the document alive through the dialog and the write.
     const std::shared_ptr<Document> keep = document.shared_from_this();
     std::optional<SaveChoice> choice = SaveChoice{path, file.format};
-    const bool savingAs = path.empty() || !file.holdsWholeFile;
-    if (savingAs) choice = App().DoFileDialog(proposed, file.format, formatFixed);
+    const bool savingAs = path.empty() || file.loss != FileLoss::None;
+    if (path.empty()) {
+        choice = App().DoFileDialog(proposed, file.format, formatFixed, why);
+    } else if (file.loss != FileLoss::None) {
+        const Phrase& lacking = kLossReasons[static_cast<std::size_t>(file.loss)];
+        choice = App().DoFileDialog(proposed, file.format, formatFixed, &lacking);
+    }
     if (!choice) return false;
     const FileFormat format = formatFixed ? file.format : choice->format;
     std::error_code unknown;
@@ -27,7 +48,7 @@ bool SaveDocument(Document& document, const std::string& path, const std::string
         return false;
     }
 
-    file = {format, true};
+    file = {format, FileLoss::None};
     document.SetModifiedFlag(false);
     document.SetPath(choice->path);
     return true;

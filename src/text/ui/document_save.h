@@ -6,18 +6,25 @@
 
 #include "base/file_format.h"
 #include "platform/document.h"
+#include "text/model/text_file.h"
 
 // What a document knows of its file besides the path.
 struct DocumentFile {
     FileFormat format;
-    // False while the file has something that the document lacks, which a plain Save would destroy.
-    bool holdsWholeFile = true;
+    // While the file has something that the document lacks, Save asks for a name.
+    FileLoss loss = FileLoss::None;
 };
 
+// Why a Save of a file that may not be written asks for a name.
+inline constexpr Phrase kUnwritableReason{
+    "The file cannot be written, so it is saved under a new name.",
+    "ファイルに書き込めないため、新しい名前で保存します。"};
+
 // Writes with `write` to `path`, or to the name that the Save As dialog asks for when `path` is
-// empty or the document does not hold its whole file; the dialog proposes `proposed`, and with
-// `formatFixed` the format stays as it was. Once written, the document has the path and is not
-// modified, and `file` has the format.
+// empty or the document does not hold its whole file; the dialog proposes `proposed`, says why it
+// asks (`why`, or what the document lacks), and with `formatFixed` keeps the format as it was.
+// Once written, the document has the path and is not modified, and `file` has the format.
 bool SaveDocument(Document& document, const std::string& path, const std::string& proposed,
                   DocumentFile& file, bool formatFixed,
-                  const std::function<bool(const std::string& path, FileFormat format)>& write);
+                  const std::function<bool(const std::string& path, FileFormat format)>& write,
+                  const Phrase* why = nullptr);

@@ -18,6 +18,8 @@ constexpr int kScaleWidth = 80;
 constexpr int kRoomBesideNumbers = 15;
 
 constexpr int kNumberDigits = 5;
+// Right of the white line at the left edge.
+constexpr int kNumberLeft = 1;
 constexpr int kNumberInterval = 5;
 constexpr std::chrono::milliseconds kDragInterval{50};
 
@@ -41,6 +43,10 @@ int CLineBar::Width() const {
                            ? kRoomBesideNumbers + PixelsToTenthMm(g_screenPixelsPerInchX, digits)
                            : kScaleWidth;
     return TenthMmToDevice(g_screenPixelsPerInchX, tenths) + 1;
+}
+
+int CLineBar::NumberRoom() const {
+    return std::max(Foot() - ShortTick() - kNumberLeft, 1);
 }
 
 int CLineBar::TickY(int row) const {
@@ -88,18 +94,22 @@ void CLineBar::PaintScale(QPainter& painter, int first, int last) const {
         if (row % kNumberInterval != 0) continue;
 
         const int number = std::max(row, 1);
-        const int x = Foot() - ShortTick() - NumberWidth(number, ShortTick());
-        DrawNumber(painter, {x, row == 0 ? y + 1 : y - NumberAscent()}, number);
+        const int x =
+            std::max(Foot() - ShortTick() - NumberWidth(number, ShortTick()), kNumberLeft);
+        DrawNumber(painter, {x, row == 0 ? y + 1 : y - NumberAscent()}, number, NumberRoom());
     }
 }
 
 void CLineBar::PaintLineNumbers(QPainter& painter, int first, int last) const {
     const CellFont& font = Window().DisplayFont();
-    CellPainter cells(painter, font, font.CharWidth());
     for (int row = first, y = TickY(first); row <= last; ++row, y += Window().GetLineHeight()) {
         const std::string number = std::to_string(row + 1);
-        const int x = Foot() - ShortTick() - static_cast<int>(number.size()) * font.CharWidth();
-        cells.DrawBytes({x, y}, number, kBlack);
+        const int width = static_cast<int>(number.size()) * font.CharWidth();
+        painter.save();
+        painter.translate(std::max(Foot() - ShortTick() - width, kNumberLeft), y);
+        if (width > NumberRoom()) painter.scale(double(NumberRoom()) / width, 1);
+        CellPainter(painter, font, font.CharWidth()).DrawBytes({0, 0}, number, kBlack);
+        painter.restore();
     }
 }
 

@@ -23,6 +23,8 @@ protected:
 private:
     // The black line at the right. Ticks stand on the grey line before it.
     int Foot() const { return width() - 1; }
+    // Between the left edge and the ticks.
+    int NumberRoom() const;
     int TickY(int row) const;
     int RowFromY(int y) const;
 

@@ -21,12 +21,10 @@ constexpr int kShortTick = 15;
 Ruler::Ruler(CQuenzEV& window, QWidget* view)
     : QWidget(view),
       window_(window),
-      numberFont_(CreateTableFont(TableFace::Arial, kNumberPoints)) {
-    const QFontMetrics metrics(numberFont_);
-    numberAscent_ = metrics.ascent();
-    averageWidth_ = metrics.averageCharWidth();
-    wideDigits_ = metrics.horizontalAdvance("50") > 2 * averageWidth_;
-
+      numberFont_(CreateTableFont(TableFace::Arial, kNumberPoints)),
+      numberMetrics_(numberFont_),
+      numberAscent_(numberMetrics_.ascent()),
+      wideDigits_(numberMetrics_.horizontalAdvance("50") > 2 * numberMetrics_.averageCharWidth()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     connect(&window, &CQuenzEV::CaretMoved, this, &Ruler::FollowCaret);
@@ -62,16 +60,22 @@ int Ruler::TickLength(int index) {
     return TenthMmToDevice(g_screenPixelsPerInchY, length);
 }
 
-void Ruler::DrawNumber(QPainter& painter, QPoint corner, int number) const {
+void Ruler::DrawNumber(QPainter& painter, QPoint corner, int number, int room) const {
     // Laying text out is the costly part of a paint, and a moving caret exposes little.
-    const QRect room(corner, QSize(2 * NumberWidth(number, 0), 2 * numberAscent_));
-    if (painter.hasClipping() && !painter.clipBoundingRect().intersects(room)) return;
+    const int width = NumberWidth(number, 0);
+    const QRect bounds(corner, QSize(2 * width, 2 * numberAscent_));
+    if (painter.hasClipping() && !painter.clipBoundingRect().intersects(bounds)) return;
+    painter.save();
     painter.setFont(numberFont_);
     painter.setPen(ToQColor(kBlack));
-    painter.drawText(corner + QPoint(0, numberAscent_), QString::number(number));
+    painter.translate(corner);
+    if (width > room) painter.scale(double(std::max(room, 1)) / width, 1);
+    painter.drawText(0, numberAscent_, QString::number(number));
+    painter.restore();
 }
 
 int Ruler::NumberWidth(int number, int allowance) const {
-    const auto digits = static_cast<int>(std::to_string(number).size());
-    return digits * averageWidth_ + (wideDigits_ && !g_rulerFontFlag ? allowance : 0);
+    // The digits of most fonts are wider than their average character.
+    return numberMetrics_.horizontalAdvance(QString::number(number)) +
+           (wideDigits_ && !g_rulerFontFlag ? allowance : 0);
 }

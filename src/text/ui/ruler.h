@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QWidget>
+#include <limits>
 
 #include "base/color.h"
 
@@ -28,8 +29,9 @@ protected:
     static int TickLength(int index);
 
     int NumberAscent() const { return numberAscent_; }
-    // Draws from the top left corner.
-    void DrawNumber(QPainter& painter, QPoint corner, int number) const;
+    // Draws from the top left corner, squeezed into `room` pixels when it is wider.
+    void DrawNumber(QPainter& painter, QPoint corner, int number,
+                    int room = std::numeric_limits<int>::max()) const;
     // The room to leave for a number, which has `allowance` more in a font with wide digits.
     int NumberWidth(int number, int allowance) const;
 
@@ -38,8 +40,8 @@ private:
 
     CQuenzEV& window_;
     QFont numberFont_;
+    QFontMetrics numberMetrics_;
     int numberAscent_;
-    int averageWidth_;
     bool wideDigits_;
     QRect paintedCaretCell_;
 };

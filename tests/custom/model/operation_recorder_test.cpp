@@ -103,7 +103,7 @@ TEST_F(Recorder, PlayingWhileRecordingAppendsTheRecordsOnce) {
     EXPECT_EQ(recorder.Count(), 4);
 }
 
-TEST_F(Recorder, RefusesAnEmptyBufferANestedPlaybackAndARejectedRecord) {
+TEST_F(Recorder, RefusesAnEmptyBufferANestedPlaybackAndARejectedRecordButGoesOn) {
     recorder.Play();
     EXPECT_EQ(refusals, 1);
 
@@ -116,12 +116,12 @@ TEST_F(Recorder, RefusesAnEmptyBufferANestedPlaybackAndARejectedRecord) {
     };
     recorder.Play();
     EXPECT_EQ(refusals, 3);
-    EXPECT_EQ(played.size(), 2);
+    EXPECT_EQ(played.size(), 3);
     EXPECT_EQ(recorder.Count(), 3);
 
     onReplay = [](auto&) { return false; };
     recorder.Play();
-    EXPECT_EQ(played.size(), 3);
+    EXPECT_EQ(played.size(), 4);
     EXPECT_EQ(refusals, 3);
     EXPECT_FALSE(recorder.IsPlaying());
 }

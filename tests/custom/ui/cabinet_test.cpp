@@ -236,7 +236,7 @@ TEST_F(Cabinets, TheSheetsAndFontsAreReplayedWithoutTheirDialogs) {
     EXPECT_THAT(g_tabStops, ElementsAre(2, 8));
 }
 
-TEST_F(Cabinets, ABadBlockStopsThePlaybackAndChangesNothing) {
+TEST_F(Cabinets, ABadBlockChangesNothingAndThePlaybackGoesOn) {
     const CabinetSettings before = g_cabinet.live;
     for (const Cmd id : {Cmd::ChangeCabinet, Cmd::NewCabinet, Cmd::CabinetForm, Cmd::CabinetColors,
                          Cmd::Fonts, Cmd::CommonOptions}) {
@@ -245,11 +245,11 @@ TEST_F(Cabinets, ABadBlockStopsThePlaybackAndChangesNothing) {
     }
     EXPECT_EQ(g_cabinet.live, before);
     EXPECT_EQ(g_cabinetSave, 1);
-    EXPECT_EQ(ActiveText(), "");
+    EXPECT_EQ(ActiveText(), "!!!!!!");
 
     PlayFrameCommand(Cmd::CabinetColors, Repeat(Le32({5}), 10));
     EXPECT_EQ(g_cabinet.saved.form.textColor, kRed);
-    EXPECT_EQ(ActiveText(), "!");
+    EXPECT_EQ(ActiveText(), "!!!!!!!");
 }
 
 TEST_F(Cabinets, AnEmptyFileListLeadsToItsPageOnce) {
@@ -268,6 +268,9 @@ TEST_F(Cabinets, TheFileListSortsByWhatItShowsAndOpensEachOwnPath) {
                                Home().Write("2/b.txt", "")};
     SendCommand(Cmd::FileList);
     EXPECT_TRUE(ListedFiles().at(2).endsWith("/3/A.txt"));
+    // The column is as wide as "PathItemLength" letters, or as the window when that is wider.
+    const int letters = 65 * FileList().fontMetrics().horizontalAdvance('A');
+    EXPECT_GE(FileList().columnWidth(0), std::max(letters, FileList().viewport()->width()));
     Through(Cmd::CommonSettings, [](QDialog& sheet) {
         ShowPage(sheet, "View");
         Click(sheet, "Cabinet File List Window With Full Path");

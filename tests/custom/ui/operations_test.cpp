@@ -4,9 +4,11 @@
 
 #include "base/files.h"
 #include "custom/ui/custom_test.h"
+#include "platform/workspace.h"
 #include "shell/model/cabinet.h"
 #include "shell/model/key_assign_table.h"
 #include "shell/model/settings.h"
+#include "text/model/find_context.h"
 
 namespace {
 
@@ -211,6 +213,59 @@ TEST_F(Operations, FilesAreDeletedByCloseAndNotByCancel) {
         EXPECT_EQ(FileExists(Home().Path("c.mac")), !close);
         EXPECT_TRUE(FileExists(Home().Path("b.mac")));
     }
+}
+
+// A record whose values its dialog would refuse beeps and changes nothing; the rest is played.
+TEST_F(Operations, ARefusedRecordBeepsAndThePlaybackGoesOn) {
+    using enum OperationKind;
+    struct Refused {
+        const char* what;
+        OperationKind kind;
+        Cmd id;
+        std::string block;
+    };
+    const Refused records[] = {
+        {"empty find-box text", FindBox, {}, Nul("")},
+        {"over-long find-box text", FindBox, {}, Nul(std::string(81, 'a'))},
+        {"find-box text without its end", FindBox, {}, "a"},
+        {"find-box text of stray bytes", FindBox, {}, Repeat("\x01", 100)},
+        {"short search", FindReplace, {}, Le32({0, 0})},
+        {"search of stray bytes", FindReplace, {}, Repeat("\x01", 100)},
+        {"short line", TextCommand, Cmd::Jump, Le16({1})},
+        {"line -1", TextCommand, Cmd::Jump, Le32({-1})},
+        {"short string", TextCommand, Cmd::InsertString, Le32({0, 5}) + "ab"},
+        {"string of another length", TextCommand, Cmd::InsertString, Le32({3, 1}) + Nul("x")},
+        {"nothing to open", FrameCommand, Cmd::FileOpen, Le32({0})},
+        {"no name to save as", FrameCommand, Cmd::FileSaveAs, ""},
+        {"name without its end", FrameCommand, Cmd::FileSaveAs, "no end"},
+        {"over-long name", FrameCommand, Cmd::FileSaveAs, Nul(Repeat("a/", 130))},
+        {"short page layout", FrameCommand, Cmd::PageLayout, Le32({1})},
+        {"short search in files", FrameCommand, Cmd::FindInFiles, Le32({0})},
+        {"search in files of stray bytes", FrameCommand, Cmd::FindInFiles, Repeat("\x01", 100)},
+        {"short extraction", FrameCommand, Cmd::ExtractLines, Le32({1})},
+        {"extraction of stray bytes", FrameCommand, Cmd::ExtractLines, Repeat("\x01", 100)},
+        {"short conversion", FrameCommand, Cmd::FreeConversion, Le32({1})},
+        {"conversion of stray bytes", FrameCommand, Cmd::FreeConversion, Repeat("\x01", 100)},
+        {"form of 0 columns", FrameCommand, Cmd::CabinetForm, Repeat(Le32({0}), 13)},
+        {"font of 0 points", FrameCommand, Cmd::Fonts, std::string(60, '\0')},
+    };
+    Open("a.txt", "text");
+    const CabinetSettings cabinet = g_cabinet.live;
+    const std::size_t documents = MainFrame().GetWorkspace().Documents().size();
+    for (const auto& [what, kind, id, block] : records) {
+        g_operationRecorder.StartRecording();
+        g_operationRecorder.RecordOperation(kind, static_cast<int>(id), block);
+        g_operationRecorder.RecordOperation(TypedText, 0, "!");
+        g_operationRecorder.StopRecording();
+        Beeps();
+        SendCommand(Cmd::PlayOperations);
+        EXPECT_EQ(Beeps(), 1) << what;
+        EXPECT_EQ(ActiveText(), "!text") << what;
+        SendCommand(Cmd::Undo);
+    }
+    EXPECT_EQ(g_cabinet.live, cabinet);
+    EXPECT_EQ(MainFrame().GetWorkspace().Documents().size(), documents);
+    EXPECT_THAT(g_findContext.FindHistory(), testing::ElementsAre());
 }
 
 // Whatever a file holds, it does no more than beep.

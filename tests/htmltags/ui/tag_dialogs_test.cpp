@@ -124,6 +124,33 @@ TEST_F(TagDialogs, RefusedNumbersKeepTheDialogOpen) {
     EXPECT_EQ(Text(), R"(<TEXTAREA NAME="" COLS=1024></TEXTAREA>)");
 }
 
+TEST_F(TagDialogs, ATypedMinusIsRefusedWithTheFieldsMessage) {
+    OpenHtml("");
+    const std::tuple<Cmd, const char*, const char*> cases[] = {
+        {Cmd::HtmlFormText, "Length:", "Please enter a positive integer."},
+        {Cmd::HtmlImage, "Horizontal:", ""},
+        {Cmd::HtmlImage, "Width:", "Please enter an integer between 0 and 10240."},
+    };
+    for (const auto& [command, label, message] : cases) {
+        ExpectDialog([this, label, message](QDialog& dialog) {
+            if (QString(label) == "Width:") Click(dialog, "Specify Width");
+            QWidget& field = FindWidget(dialog, label);
+            field.setFocus();
+            Field<CNumEdit>(dialog, label).selectAll();
+            Type("-5");
+            if (*message != '\0') {
+                ExpectMessage(message);
+                Click(dialog, "OK");
+                EXPECT_EQ(dialog.focusWidget(), &field);
+            } else {
+                Click(dialog, "OK");
+            }
+        });
+        ChooseFromMenu(command);
+    }
+    EXPECT_EQ(Text(), R"(<IMG SRC="" HSPACE=-5>)");
+}
+
 TEST_F(TagDialogs, TheWizardTakesCellTextsAndPositionsFromBothDataPages) {
     OpenHtml("");
     ExpectDialog([this](QDialog& sheet) {

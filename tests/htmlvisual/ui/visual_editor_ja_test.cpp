@@ -1,14 +1,19 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QScrollBar>
 
+#include "htmlvisual/model/html_file.h"
 #include "htmlvisual/ui/edit_window.h"
 #include "htmlvisual/ui/print_job.h"
 #include "htmlvisual/ui/view.h"
 #include "res/strings.h"
 #include "res/strings_htmlvisual.h"
+#include "shell/model/cabinet.h"
 #include "support/window/editor_test.h"
 
 namespace {
@@ -89,6 +94,36 @@ TEST_F(VisualEditor, AFailedSaveLeavesTheFileAndTheModifiedMark) {
     EXPECT_TRUE(document.IsModified());
 }
 
+TEST_F(VisualEditor, APageIsNeverSavedLongerThanItCanOpenAgain) {
+    // With its head and the end tags, the page written is 56 bytes longer than its text.
+    const std::string body(9'700, 'a');
+    Document& document = OpenBody(body);
+    Type("x");
+    ExpectMessage(Tr(Str::OverMaxVisualCharacters));
+    ExpectMessage(Tr(Str::FailedToCreateHtml));
+    ChooseFromMenu(Cmd::FileSave);
+    EXPECT_EQ(Home().Read("a.html"), "<BODY>\r\n" + body);
+    EXPECT_TRUE(document.IsModified());
+
+    for (int i = 0; i < 13; ++i) Press(Qt::Key_Delete);
+    ChooseFromMenu(Cmd::FileSave);
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(Home().Read("a.html").size(), kMaxHtmlFileSize);
+    EXPECT_FALSE(LoadHtmlFile(Home().Path("a.html"), TextCode::Auto).error);
+}
+
+TEST_F(VisualEditor, SaveAsShowsThePagesWithoutChangingTheRememberedFilter) {
+    OpenBody("x");
+    const auto filter = [](const QDialog& dialog) {
+        return dialog.findChild<QComboBox*>("fileTypeCombo")->currentText();
+    };
+    ExpectDialog([&](QDialog& dialog) { EXPECT_TRUE(filter(dialog).contains("*.html")); });
+    ChooseFromMenu(Cmd::FileSaveAs);
+    ExpectFileDialog("b.html");
+    ChooseFromMenu(Cmd::FileSaveAs);
+    EXPECT_EQ(g_cabinet.filterIndex, 0);
+}
+
 TEST_F(VisualEditor, DialogsModifyThePageOnlyWhenTheyChangeIt) {
     Document& document = OpenBody("ab");
     Press(Qt::Key_Right, Qt::ShiftModifier);
@@ -110,6 +145,27 @@ TEST_F(VisualEditor, DialogsModifyThePageOnlyWhenTheyChangeIt) {
     }
     EXPECT_EQ(Body(), "<B><A HREF=\"a b.html\">a</A></B>b");
     EXPECT_EQ(Window().Doc().Model().Page().values.title, Sjis("題"));
+}
+
+// Closing the menu asks for its deletion, which the dialog's event loop would carry out.
+TEST_F(VisualEditor, TheRightButtonMenuOutlivesTheDialogOfItsCommand) {
+    OpenBody("ab");
+    Press(Qt::Key_Right, Qt::ShiftModifier);
+    for (const bool ok : {false, true}) {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, {20, 20},
+                                Window().viewport()->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(Window().viewport(), &click);
+        const QPointer menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        ExpectDialog([&](QDialog& dialog) {
+            EXPECT_NE(menu, nullptr);
+            Click(dialog, "太字(B)");
+            Click(dialog, ok ? "OK" : "キャンセル");
+        });
+        ClickMenuItem(*menu, "文字(C)...");
+        EXPECT_EQ(menu, nullptr);
+    }
+    EXPECT_EQ(Body(), "<B>a</B>b");
 }
 
 // A Western font for the text windows changes nothing in the page's own fields.

@@ -85,12 +85,43 @@ TEST_F(KeysTest, TheBuiltInKeysWorkInTheTextAndInTheFindBox) {
         PressKeys(text);
         EXPECT_THAT(spy.Take(), ElementsAre(id)) << text;
     }
+    // There the edit commands act on the box: two pastes, and an undo of the second.
     MainFrame().FindBox().TakeFocus();
     for (const auto& [text, id] : keys) {
         PressKeys(text);
-        EXPECT_EQ(spy.Take(), id == Paste ? std::vector<Cmd>() : std::vector{id}) << text;
+        const bool edits = id == Cut || id == Copy || id == Paste || id == Undo || id == Redo;
+        EXPECT_EQ(spy.Take(), edits ? std::vector<Cmd>() : std::vector{id}) << text;
     }
-    EXPECT_EQ(MainFrame().FindBox().Text(), "abab");
+    EXPECT_EQ(MainFrame().FindBox().Text(), "ab");
+}
+
+TEST_F(KeysTest, KeysThatEditALineActOnTheFindBoxAlone) {
+    ASSERT_FALSE(
+        g_keyAssignTable.Add({'A', KeyModifiers::Ctrl}, KeyTarget::MenuCommand(Cmd::SelectAll)));
+    ASSERT_FALSE(g_keyAssignTable.Add({kKeyDelete, KeyModifiers::Ctrl},
+                                      KeyTarget::MenuCommand(Cmd::ClearAllBookmarks)));
+    Open("a.txt", "text");
+    const TextModel& model = ActiveTextView()->Doc().Model();
+    const auto text = [&model] { return std::string(model.Text().View()); };
+    SendCommand(Cmd::ToggleBookmark);
+    SendCommand(Cmd::SelectAll);
+    CFindBoxCombo& box = MainFrame().FindBox();
+    box.TakeFocus();
+    Type("one two");
+    const std::pair<const char*, const char*> steps[] = {
+        {"Ctrl+A", "one two"}, {"Ctrl+X", ""},      {"Ctrl+Z", "one two"}, {"Ctrl+R", ""},
+        {"Ctrl+V", "one two"}, {"Home", "one two"}, {"Ctrl+Del", "two"}};
+    for (const auto& [keys, shown] : steps) {
+        PressKeys(keys);
+        EXPECT_EQ(box.Text(), shown) << keys;
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "one two");
+    EXPECT_EQ(text(), "text");
+    EXPECT_EQ(model.GetMarks().bookmarks.size(), 1U);
+
+    Press(Qt::Key_Escape);
+    PressKeys("Ctrl+X");
+    EXPECT_EQ(text(), "");
 }
 
 TEST_F(KeysTest, AltMattersOnlyWithoutCtrlAndDigitsGoByTheirKey) {

@@ -1,15 +1,31 @@
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QTimer>
+#include <csignal>
+#include <fstream>
 
 #include "base/files.h"
 #include "shell/model/cabinet.h"
 #include "shell/model/customize_data.h"
 #include "support/window/editor_test.h"
+#include "text/model/positions.h"
 #include "text/ui/view.h"
 
 namespace {
 
 using testing::ElementsAre;
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string field; status >> field;) {
+        if (field == "VmRSS:") {
+            long kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes;
+        }
+    }
+    return 0;
+}
 
 class UserToolsTest : public EditorTest {
 protected:
@@ -26,6 +42,11 @@ protected:
         g_customizeData.tools = {tool};
         SendCommand(Cmd::UserTool1);
         return ActiveText();
+    }
+    // Of a tool that wrote the number of its shell into the file "pid".
+    bool ToolEnds() const {
+        const pid_t pid = std::stoi(Home().Read("pid"));
+        return QTest::qWaitFor([pid] { return kill(pid, 0) != 0; }, 10'000);
     }
 };
 
@@ -72,6 +93,43 @@ TEST_F(UserToolsTest, EndlessOutputEndsWithOneMessage) {
     ExpectMessage("Over a maximum character count");
     g_cabinet.live.form.columns = 250;
     Output(ShellTool("yes " + Repeat("x", 200)));
+}
+
+// Nothing is read while the message waits: the full pipe holds the tool, which ends when the pipe
+// is closed, or else is made to.
+TEST_F(UserToolsTest, AToolThatNeverEndsWaitsForTheMessageAndThenEnds) {
+    for (const char* tool :
+         {"exec yes", "trap '' PIPE TERM; yes | head -n 200000; exec sleep 60"}) {
+        const long before = ResidentKilobytes();
+        long waiting = 0;
+        ExpectDialog([&](QDialog& box) {
+            EXPECT_EQ(dynamic_cast<QMessageBox&>(box).text(), "Over a maximum line count");
+            // As the box's own loop would wait for the user.
+            QEventLoop user;
+            QTimer::singleShot(1'000, &user, &QEventLoop::quit);
+            user.exec();
+            waiting = ResidentKilobytes();
+        });
+        Output(ShellTool(std::string("echo $$ >pid; ") + tool));
+        EXPECT_LT(waiting - before, kMaxTextLength / 1024 + 4096) << tool;
+        EXPECT_TRUE(ToolEnds()) << tool;
+    }
+}
+
+TEST_F(UserToolsTest, EscapeEndsAToolThatDoesNotEndAndKeepsItsOutput) {
+    QString note;
+    QTimer poll;
+    poll.callOnTimeout([&] {
+        if (ActiveText() != "started\r\n") return;
+        poll.stop();
+        note = MainFrame().StatusBar().PaneText(Pane::Message);
+        Press(Qt::Key_Escape);
+    });
+    poll.start(20);
+    EXPECT_EQ(Output(ShellTool("echo $$ >pid; echo started; exec sleep 30")), "started\r\n");
+    EXPECT_EQ(note, "Reading the tool's output. Esc stops the tool.");
+    EXPECT_EQ(MainFrame().StatusBar().PaneText(Pane::Message), "");
+    EXPECT_TRUE(ToolEnds());
 }
 
 TEST_F(UserToolsTest, CommandsPassOverSeparatorsAndAFailedStartBeeps) {

@@ -113,6 +113,19 @@ void ChooseFromMenu(Cmd id) {
     Settle();
 }
 
+void ClickMenuItem(QMenu& menu, const QString& item) {
+    for (QAction* action : menu.actions()) {
+        if (Reads(action->text().section('\t', 0, 0), item)) {
+            const QPoint point = menu.actionGeometry(action).center();
+            QTest::mouseMove(&menu, point);
+            QTest::mouseClick(&menu, Qt::LeftButton, {}, point);
+            Settle();
+            return;
+        }
+    }
+    Missing(item);
+}
+
 EditorTest::EditorTest() : beeps_(BeepCount()) {
     qApp->installEventFilter(this);
 }

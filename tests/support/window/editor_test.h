@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <deque>
@@ -37,6 +38,8 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 void Type(const QString& text);
 // Opens the menus of the menu bar down to the command's item and chooses it.
 void ChooseFromMenu(Cmd id);
+// Clicks the item of an open menu with the mouse.
+void ClickMenuItem(QMenu& menu, const QString& item);
 
 // Each test runs in a process of its own. A modal dialog that was not expected fails the test.
 class EditorTest : public testing::Test, public RunningEditor, private QObject {

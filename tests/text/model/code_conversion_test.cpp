@@ -51,7 +51,7 @@ TEST(CodeConversion, EveryCellOfTheCodeTableComesBack) {
         for (int cell = 0xA1; cell <= 0xFE; ++cell) AppendCharCode(euc, row << 8 | cell);
     }
     std::string text = euc;
-    ASSERT_TRUE(EucToShiftJis(text));
+    ASSERT_EQ(EucToShiftJis(text), Fidelity::Exact);
     EXPECT_EQ(ShiftJisToEuc(text), euc);
 
     std::string jis = ShiftJisToJis(text).value();
@@ -72,8 +72,8 @@ TEST(CodeConversion, HandlesEscapesAndHalfWidthKana) {
 
 TEST(CodeConversion, OnlyARequestedCodeLosesBytes) {
     const std::pair<std::string, TextCode> cases[] = {
-        {"\xA4\xA2\xA4 \n", Euc},  {"\xA4\xA2\x8F\xB0\xA1\n", Euc}, {"\xA4\xA2\x8Ex\n", Euc},
-        {"\x1B$B0 \x1B(B\n", Jis}, {"\x1B$B0!\x1B(B\xE9t\n", Jis},
+        {"\xA4\xA2\xA4 \n", Euc}, {"\xA4\xA2\x8F\xB0\n", Euc}, {"\xA4\xA2\x8F\xB0\xA1\xA4\n", Euc},
+        {"\xA4\xA2\x8Ex\n", Euc}, {"\x1B$B0 \x1B(B\n", Jis},   {"\x1B$B0!\x1B(B\xE9t\n", Jis},
     };
     for (const auto& [bytes, code] : cases) {
         SCOPED_TRACE(testing::PrintToString(bytes));
@@ -82,6 +82,16 @@ TEST(CodeConversion, OnlyARequestedCodeLosesBytes) {
         EXPECT_EQ(detected.format, FileFormat(ShiftJis, Lf));
         EXPECT_EQ(CrlfToLineEnd(detected.bytes, Lf), bytes);
         EXPECT_FALSE(ConvertToShiftJis(bytes, code).value().lossless);
+    }
+}
+
+TEST(CodeConversion, ASupplementaryCharacterOfEucBecomesTheGetaMark) {
+    const std::string bytes = "\xA4\xA2\x8F\xB0\xA1z\x8F\xFE\xFE\n";
+    for (const TextCode requested : {TextCode::Auto, Euc}) {
+        const ConvertedText text = ConvertToShiftJis(bytes, requested).value();
+        EXPECT_EQ(text.format, FileFormat(Euc, Lf));
+        EXPECT_EQ(text.bytes, Sjis("あ〓z〓\r\n"));
+        EXPECT_FALSE(text.lossless);
     }
 }
 

@@ -70,6 +70,29 @@ TEST_F(FindInFiles, NumbersLinesByTheFilesOwnLineEndAcrossChunks) {
     }
 }
 
+// The file is read in several parts. A NUL ends the text of its chunk, which holds some hundred
+// lines here, and no more.
+TEST_F(FindInFiles, NumbersLinesAcrossReadsAndANulHidesOnlyTheRestOfItsChunk) {
+    using namespace std::string_literals;
+    for (const std::string end : {"\r\n", "\n"}) {
+        std::string text;
+        Lines expected;
+        for (int line = 1; line <= 12'000; ++line) {
+            std::string content(100 - end.size(), '-');
+            if (line % 997 == 0) {
+                content.replace(static_cast<std::size_t>(line % 90), 3, "hit");
+                expected.push_back("a(" + std::to_string(line) + "): " + content);
+            } else if (line == 1 || line == 7000) {
+                content.replace(20, 7, "hit\0hit"s);
+                expected.push_back("a(" + std::to_string(line) + "): " + content.substr(0, 23));
+            }
+            text += content + end;
+        }
+        dir_.Write("a", text);
+        EXPECT_EQ(Search("hit"), expected);
+    }
+}
+
 TEST_F(FindInFiles, ALineEndSplitByAChunkIsOne) {
     for (int shift = -2; shift <= 1; ++shift) {
         dir_.Write("a", "\n" + Repeat("x", kChunkSize + shift - 1) + "\r\nhit");

@@ -65,7 +65,8 @@ TEST_F(TextFileTest, EveryJisCharacterOpensAndSavesByteForByte) {
                 const std::string bytes = Iconv(characters, "UTF-8", charset);
                 const LoadedFile file = Load(bytes);
                 EXPECT_EQ(file.format, FileFormat(code, lineEnd));
-                EXPECT_TRUE(file.whole && file.bytes == text && Saved(file) == bytes);
+                EXPECT_TRUE(file.loss == FileLoss::None && file.bytes == text &&
+                            Saved(file) == bytes);
             }
         }
     }
@@ -86,7 +87,7 @@ TEST_F(TextFileTest, Latin1AndUtf8OpenAndSaveByteForByte) {
                 const std::string bytes = line + ending + line;
                 const LoadedFile file = Load(bytes);
                 EXPECT_EQ(Saved(file), bytes);
-                EXPECT_TRUE(file.whole);
+                EXPECT_EQ(file.loss, FileLoss::None);
                 EXPECT_TRUE(japaneseFont || file.bytes == line + "\r\n" + line) << line;
             }
         }
@@ -109,8 +110,8 @@ TEST_F(TextFileTest, AFileTooLargeToConvertIsWholeUnlessItLosesItsLineEnds) {
     EXPECT_TRUE(converted.format.lineEnd == Lf && Saved(converted) == largest);
 
     const LoadedFile lf = Load(largest + "\n");
-    EXPECT_TRUE(lf.whole && Saved(lf) == largest + "\n");
-    EXPECT_FALSE(Load(Repeat("abc\r", kMaxConvertedSize / 4 + 1)).whole);
+    EXPECT_TRUE(lf.loss == FileLoss::None && Saved(lf) == largest + "\n");
+    EXPECT_EQ(Load(Repeat("abc\r", kMaxConvertedSize / 4 + 1)).loss, FileLoss::LineEnds);
 }
 
 TEST_F(TextFileTest, AVeryLongFirstLineDoesNotHideTheLineEnds) {
@@ -118,28 +119,28 @@ TEST_F(TextFileTest, AVeryLongFirstLineDoesNotHideTheLineEnds) {
     for (const auto& [lineEnd, ending] : kLineEnds) {
         const LoadedFile file = Load(line + ending + "b" + ending);
         EXPECT_EQ(file.format.lineEnd, lineEnd);
-        EXPECT_TRUE(file.whole && file.bytes == line + "\r\nb\r\n");
+        EXPECT_TRUE(file.loss == FileLoss::None && file.bytes == line + "\r\nb\r\n");
     }
 }
 
 TEST_F(TextFileTest, AFileWhoseLineEndsASaveWouldChangeIsNotWhole) {
     const std::string lines = Repeat("abc\n", kDetectionSampleSize);
-    EXPECT_FALSE(Load(lines + "a\r\n").whole);
-    EXPECT_FALSE(Load(lines + "tr -d '\r'\n").whole);
+    EXPECT_EQ(Load(lines + "a\r\n").loss, FileLoss::LineEnds);
+    EXPECT_EQ(Load(lines + "tr -d '\r'\n").loss, FileLoss::LineEnds);
 
     const LoadedFile unconverted = Load("a\r\n" + lines);
-    EXPECT_TRUE(unconverted.whole && Saved(unconverted) == "a\r\n" + lines);
+    EXPECT_TRUE(unconverted.loss == FileLoss::None && Saved(unconverted) == "a\r\n" + lines);
 }
 
 TEST_F(TextFileTest, TellsWhatItCouldNotRead) {
     std::string bytes(kMaxTextLength, 'a');
-    EXPECT_TRUE(Load(bytes).whole);
+    EXPECT_EQ(Load(bytes).loss, FileLoss::None);
 
     const LoadedFile cut = Load(bytes + "b");
-    EXPECT_TRUE(!cut.whole && cut.bytes == bytes);
+    EXPECT_TRUE(cut.loss == FileLoss::Cut && cut.bytes == bytes);
     EXPECT_EQ(cut.warning, Str::OverMaxCharacters);
 
-    EXPECT_FALSE(Load("caf\xE9 ", Euc).whole);
+    EXPECT_EQ(Load("caf\xE9 ", Euc).loss, FileLoss::Characters);
     EXPECT_EQ(LoadTextFile(folder_.Path(), TextCode::Auto).error, Str::FailedToOpen);
 }
 

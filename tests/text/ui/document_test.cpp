@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QLineEdit>
 
 #include <filesystem>
@@ -78,6 +79,54 @@ TEST_F(DocumentTest, OneThatLacksSomeOfItsFileIsSavedThroughSaveAs) {
     Type("x");
     SendCommand(Cmd::FileSave);
     EXPECT_TRUE(Home().Read("b.txt").starts_with("xa"));
+}
+
+TEST_F(DocumentTest, ASaveThatAsksForANameSaysWhy) {
+    const std::string lines = Repeat("abc\n", kDetectionSampleSize);
+    const struct {
+        std::string bytes;
+        const char* why;
+    } cases[] = {
+        {"\xA4\xA2\x8F\xB0\xA1\n",
+         "Some characters of the file could not be read as they are, so it is saved under a new "
+         "name."},
+        {lines + "a\r\n",
+         "The file's line ends would not come back as they were, so it is saved under a new name."},
+        {std::string(kMaxTextLength + 1, 'a'),
+         "Only part of the file was read, so it is saved under a new name."},
+    };
+    const auto reasons = [](const QDialog& dialog) {
+        QStringList texts;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->text().contains("new name")) texts << label->text();
+        }
+        return texts;
+    };
+    int file = 0;
+    for (const auto& [bytes, why] : cases) {
+        if (bytes.size() > kMaxTextLength) {
+            ExpectMessage(Tr(Str::OverMaxCharacters));
+            ExpectMessage(Tr(Str::OverMaxLines));
+        }
+        Open("f" + std::to_string(++file) + ".txt", bytes);
+        ExpectDialog([&](QDialog& dialog) { EXPECT_EQ(reasons(dialog), QStringList{why}); });
+        SendCommand(Cmd::FileSave);
+        EXPECT_EQ(Home().Read("f" + std::to_string(file) + ".txt"), bytes);
+    }
+    EXPECT_EQ(Doc().Model().Text().View().substr(0, 3), "aaa");
+    ExpectDialog([&](QDialog& dialog) { EXPECT_TRUE(reasons(dialog).isEmpty()); });
+    SendCommand(Cmd::FileSaveAs);
+
+    Open("gone.txt", "a\r\n");
+    std::filesystem::remove(Home().Path("gone.txt"));
+    ExpectDialog([&](QDialog& dialog) {
+        EXPECT_EQ(reasons(dialog),
+                  QStringList{"The file cannot be written, so it is saved under a new name."});
+    });
+    SendCommand(Cmd::FileSave);
+
+    Open("euc.txt", cases[0].bytes);
+    EXPECT_EQ(Doc().Model().Text().View(), Sjis("あ〓\r\n"));
 }
 
 TEST_F(DocumentTest, MarksComeBackWithTheFile) {

@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 
 #include "edit_window_fixture.h"
@@ -129,6 +130,23 @@ TEST_F(EditWindowTest, TheMouseSelectsStreamsWordsAndBoxes) {
 
     QTest::mouseClick(Window().viewport(), Qt::RightButton, {}, PointIn({1, 1}));
     EXPECT_NE(qobject_cast<QMenu*>(QApplication::activePopupWidget()), nullptr);
+}
+
+// Closing the menu asks for its deletion, which the question's event loop would carry out.
+TEST_F(EditWindowTest, TheRightButtonMenuOutlivesTheQuestionOfItsCommand) {
+    Open("a.txt", Repeat("0123456789\r\n", 3400));
+    SendCommand(Cmd::SelectAll);
+    QTest::mouseClick(Window().viewport(), Qt::RightButton, {}, PointIn({1, 1}));
+    const QPointer menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ExpectDialog([&](QDialog& box) {
+        EXPECT_EQ(dynamic_cast<QMessageBox&>(box).text(), Tr(Str::OverUndoSize));
+        EXPECT_NE(menu, nullptr);
+        Click(box, "OK");
+    });
+    ClickMenuItem(*menu, "Cut");
+    EXPECT_EQ(Bytes(), "");
+    EXPECT_EQ(menu, nullptr) << "it goes once its command has returned";
 }
 
 TEST_F(EditWindowTest, ADragBelowTheWindowKeepsScrolling) {

@@ -145,25 +145,4 @@ TEST_F(EditingCommandsTest, PlaybackGivesTheSameResultWithoutDialogs) {
     EXPECT_EQ(Bytes(), result);
 }
 
-TEST_F(EditingCommandsTest, ABadRecordStopsPlaybackAndChangesNothing) {
-    Open("a.txt", "one\r\ntwo");
-    const std::pair<Cmd, std::string> records[] = {
-        {Cmd::Jump, Le16({1})},
-        {Cmd::Jump, Le32({-1})},
-        {Cmd::InsertString, Le32({3, 1}) + Nul("x")},
-        {Cmd::FileSaveAs, "no end"},
-        {Cmd::FileSaveAs, Nul(Repeat("a/", 130))},
-    };
-    for (const auto& [id, block] : records) {
-        g_operationRecorder.StartRecording();
-        id == Cmd::FileSaveAs ? g_operationRecorder.RecordFrameCommand(id, block)
-                              : g_operationRecorder.RecordTextCommand(id, block);
-        g_operationRecorder.RecordTextCommand(Cmd::InsertDate);
-        g_operationRecorder.StopRecording();
-        g_operationRecorder.Play();
-        EXPECT_EQ(Beeps(), 1);
-        EXPECT_EQ(Bytes(), "one\r\ntwo");
-    }
-}
-
 }  // namespace

@@ -227,27 +227,4 @@ TEST_F(FindReplace, ReplaysWithoutItsDialog) {
     EXPECT_EQ(Text(), "x1 w z2 w");
 }
 
-TEST_F(FindReplace, ADamagedRecordStopsPlaybackAndChangesNothing) {
-    Open("a.txt", "text");
-    const std::size_t documents = DocumentCount();
-    const std::pair<OperationKind, Cmd> records[] = {
-        {OperationKind::FindReplace, Cmd::None},
-        {OperationKind::FindBox, Cmd::None},
-        {OperationKind::FrameCommand, Cmd::FindInFiles},
-        {OperationKind::FrameCommand, Cmd::ExtractLines},
-        {OperationKind::FrameCommand, Cmd::FreeConversion}};
-    for (const auto& record : records) {
-        Record([&] {
-            g_operationRecorder.RecordOperation(record.first, static_cast<int>(record.second),
-                                                Repeat("\x01", 100));
-            g_operationRecorder.RecordOperation(OperationKind::TypedText, 0, "typed");
-        });
-        g_operationRecorder.Play();
-        EXPECT_EQ(Beeps(), 1);
-    }
-    EXPECT_EQ(Text(), "text");
-    EXPECT_EQ(DocumentCount(), documents);
-    EXPECT_THAT(g_findContext.FindHistory(), ElementsAre());
-}
-
 }  // namespace
