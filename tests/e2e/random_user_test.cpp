@@ -161,7 +161,6 @@ protected:
     void SetUp() override {
         if (geteuid() != 0) GTEST_SKIP() << "needs root, to run the program as nobody";
         program_ = seed_ % 2 == 0 ? Program::Japanese : Program::English;
-        avoid_ = QString::fromLocal8Bit(qgetenv("VARNO_RANDOM_AVOID")).split(',');
         WriteFixtures();
         busAddress_ = StartOpenBus();
         editorEnvironment_ = EditorEnvironment();
@@ -357,7 +356,7 @@ protected:
     }
 
     QString AnyText() {
-        if (!avoid_.contains("endless-tools") && dice_.Chance(2)) return kEndlessTool;
+        if (dice_.Chance(2)) return kEndlessTool;
         return dice_.AnyOf(kTexts);
     }
     QString AnyKey() { return dice_.AnyOf(kModifiers) + dice_.AnyOf(kKeys); }
@@ -395,7 +394,7 @@ protected:
             Click(window, dice_.Below(std::min(w, 560)), 34);
         } else if (road < 61) {
             Click(window, inText.x(), inText.y(), 3);
-            if (avoid_.contains("popup-commands") || dice_.Chance(15)) {
+            if (dice_.Chance(15)) {
                 Keys("Escape");
             } else if (dice_.Chance(50)) {
                 Keys(MenuWalk(true));
@@ -758,7 +757,6 @@ protected:
     const int seconds_ = EnvironmentNumber("VARNO_RANDOM_SECONDS", kDefaultSeconds);
     const unsigned seed_ = static_cast<unsigned>(GTEST_FLAG_GET(random_seed));
     Program program_ = Program::Japanese;
-    QStringList avoid_;
     Dice dice_{seed_};
     ActionLog log_;
     QString busAddress_;
