@@ -12,8 +12,10 @@ FileError LastOpenError() {
     return errno == ENOENT || errno == ENOTDIR ? FileError::NotFound : FileError::CannotOpen;
 }
 
-InputFile::InputFile(const std::string& path)
-    : descriptor_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+InputFile::InputFile(const std::string& path) : InputFile(NameInFolder{AT_FDCWD, path.c_str()}) {}
+
+InputFile::InputFile(NameInFolder file)
+    : descriptor_(openat(file.folder, file.name, O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
     struct stat status {};
     if (descriptor_ < 0) {
         error_ = LastOpenError();

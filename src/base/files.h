@@ -14,10 +14,17 @@ enum class FileError {
     Transfer,    // reading or writing broke off
 };
 
+// A name within a folder that is open, so that opening it looks up that name alone.
+struct NameInFolder {
+    int folder;  // a descriptor of the folder
+    const char* name;
+};
+
 // An open regular file. Folders, devices and pipes are refused, so a read never blocks for good.
 class InputFile {
 public:
     explicit InputFile(const std::string& path);
+    explicit InputFile(NameInFolder file);
     ~InputFile();
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;

@@ -11,9 +11,9 @@ constexpr int kOverlap = 512;
 
 }  // namespace
 
-ChunkReader::ChunkReader(const std::string& path, TextCode code, std::string& buffer,
-                         int longestLine)
-    : file_(path), buffer_(buffer), longestLine_(longestLine) {
+ChunkReader::ChunkReader(const std::string& path, NameInFolder file, TextCode code,
+                         std::string& buffer, int longestLine)
+    : file_(file), buffer_(buffer), longestLine_(longestLine) {
     if (code == TextCode::ShiftJis) return;
     if (auto text = ReadFileAsShiftJis(path, code)) {
         converted_ = std::move(text->bytes);

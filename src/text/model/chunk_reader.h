@@ -27,8 +27,9 @@ struct Chunk {
 class ChunkReader {
 public:
     // `buffer` grows for a line of up to `longestLine` bytes. A file in another code than Shift JIS
-    // is converted as a document would be.
-    ChunkReader(const std::string& path, TextCode code, std::string& buffer, int longestLine);
+    // is converted as a document would be. `file` is the file at `path`.
+    ChunkReader(const std::string& path, NameInFolder file, TextCode code, std::string& buffer,
+                int longestLine);
 
     // Valid until the next call. Nothing at the end of the file, or when it cannot be read.
     std::optional<Chunk> Next();

@@ -33,10 +33,10 @@ FileSearch::FileSearch(const FindInFilesRequest& request, TextCode code,
                g_multiText != 0 ? PlainReading::MultiWord : PlainReading::Literal) {}
 
 FileSearchCounts FileSearch::Run() {
-    const auto onFile = [this](const std::string& path) {
+    const auto onFile = [this](const std::string& path, NameInFolder file) {
         ++counts_.files;
         observer_.OnFile(path);
-        SearchFile(path);
+        SearchFile(path, file);
         return GoesOn();
     };
     WalkFiles(SplitFilePatterns(request_.pattern), request_.subdirectories,
@@ -44,13 +44,14 @@ FileSearchCounts FileSearch::Run() {
     return counts_;
 }
 
-void FileSearch::SearchFile(const std::string& path) {
+void FileSearch::SearchFile(const std::string& path, NameInFolder file) {
     const WordMatcher* words = matcher_.Words();
-    if (words != nullptr && words->NeedsSeveralWords() && !SearchFileForWords(path, *words)) return;
+    if (words != nullptr && words->NeedsSeveralWords() && !SearchFileForWords(path, file, *words))
+        return;
 
     // No overlap of chunks is enough for a repeat, so it gets any line that a document could hold.
     const bool repeats = matcher_.Regex() != nullptr && matcher_.Regex()->HasRepeat();
-    ChunkReader reader(path, code_, buffer_, repeats ? g_maxDocSize : kChunkSize);
+    ChunkReader reader(path, file, code_, buffer_, repeats ? g_maxDocSize : kChunkSize);
     int overrun = 0;  // by how much the last hit reaches into the next chunk's own part
     while (const std::optional<Chunk> chunk = reader.Next()) {
         overrun = FindInChunk(path, reader, *chunk, overrun);
@@ -58,8 +59,9 @@ void FileSearch::SearchFile(const std::string& path) {
     }
 }
 
-bool FileSearch::SearchFileForWords(const std::string& path, const WordMatcher& words) {
-    ChunkReader reader(path, code_, buffer_, kChunkSize);
+bool FileSearch::SearchFileForWords(const std::string& path, NameInFolder file,
+                                    const WordMatcher& words) {
+    ChunkReader reader(path, file, code_, buffer_, kChunkSize);
     WordMatcher::Presence present;
     while (const std::optional<Chunk> chunk = reader.Next()) {
         words.MarkWordsPresent(chunk->span, {chunk->own.begin, chunk->span.Length()}, present);

@@ -33,8 +33,8 @@ public:
     FileSearchCounts Run();
 
 private:
-    void SearchFile(const std::string& path);
-    bool SearchFileForWords(const std::string& path, const WordMatcher& words);
+    void SearchFile(const std::string& path, NameInFolder file);
+    bool SearchFileForWords(const std::string& path, NameInFolder file, const WordMatcher& words);
     // Gives by how much the last hit reaches into the next chunk's own part.
     int FindInChunk(const std::string& path, ChunkReader& reader, const Chunk& chunk, int overrun);
     bool GoesOn();

@@ -1,6 +1,7 @@
 #include "text/model/file_walk.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -17,30 +18,30 @@ constexpr std::size_t kMaxFilePatterns = 10;
 enum class EntryKind { File, Folder, Other };
 
 // A link counts as what it leads to, but a link to a folder is not followed.
-EntryKind KindOf(const std::string& directory, const dirent& entry) {
+EntryKind KindOf(int folder, const dirent& entry) {
     if (entry.d_type == DT_REG) return EntryKind::File;
     if (entry.d_type == DT_DIR) return EntryKind::Folder;
     if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK) return EntryKind::Other;
-    const std::string path = directory + entry.d_name;
     struct stat status {};
-    if (lstat(path.c_str(), &status) != 0) return EntryKind::Other;
+    if (fstatat(folder, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::Other;
     if (S_ISDIR(status.st_mode)) return EntryKind::Folder;
-    if (S_ISLNK(status.st_mode) && stat(path.c_str(), &status) != 0) return EntryKind::Other;
+    if (S_ISLNK(status.st_mode) && fstatat(folder, entry.d_name, &status, 0) != 0)
+        return EntryKind::Other;
     return S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other;
 }
 
-// A folder that cannot be read is empty.
+// A folder that cannot be read is empty. It stays open, so that its files are opened by name alone.
 struct Listing {
+    std::unique_ptr<DIR, int (*)(DIR*)> folder{nullptr, closedir};
     std::vector<std::string> files;
     std::vector<std::string> folders;
 
-    explicit Listing(const std::string& directory) {
-        const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(directory.c_str()), closedir);
+    explicit Listing(const std::string& directory) : folder(opendir(directory.c_str()), closedir) {
         if (folder == nullptr) return;
         while (const dirent* entry = readdir(folder.get())) {
             const std::string_view name = entry->d_name;
             if (name == "." || name == "..") continue;
-            const EntryKind kind = KindOf(directory, *entry);
+            const EntryKind kind = KindOf(dirfd(folder.get()), *entry);
             if (kind == EntryKind::File) files.emplace_back(name);
             if (kind == EntryKind::Folder) folders.emplace_back(name);
         }
@@ -51,8 +52,11 @@ struct Listing {
 
 bool VisitFiles(const std::string& directory, const Listing& listing, std::string_view wildcard,
                 const FileVisitor& visitor) {
+    std::string path;
     return std::ranges::all_of(listing.files, [&](const std::string& name) {
-        return !MatchesWildcard(name, wildcard) || visitor.onFile(directory + name);
+        if (!MatchesWildcard(name, wildcard)) return true;
+        path.assign(directory).append(name);
+        return visitor.onFile(path, {dirfd(listing.folder.get()), name.c_str()});
     });
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/files.h"
+
 struct FilePattern {
     std::string directory;  // with its final "/"
     std::string wildcard;
@@ -21,9 +23,9 @@ std::optional<std::string> ResolveFindPattern(std::string_view pattern, std::str
 // A later specification that is not absolute starts from the directory of the first.
 std::vector<FilePattern> SplitFilePatterns(std::string_view pattern);
 
-// Both return false to end the walk.
+// Both return false to end the walk. `file` is the file at `path`, valid during the call.
 struct FileVisitor {
-    std::function<bool(const std::string& path)> onFile;
+    std::function<bool(const std::string& path, NameInFolder file)> onFile;
     std::function<bool()> onSubdirectory;
 };
 

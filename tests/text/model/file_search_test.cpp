@@ -133,10 +133,12 @@ TEST_F(FindInFiles, WalksBreadthFirstOverRegularFilesOnly) {
         dir_.Write(name, "x");
     }
     std::filesystem::create_directory_symlink(dir_.Path(), dir_.Path("d1/loop"));
+    std::filesystem::create_symlink("../z.c", dir_.Path("d2/link.c"));
     ASSERT_EQ(mkfifo(dir_.Path("pipe.c").c_str(), 0600), 0);
-    EXPECT_THAT(Search("x", {}, "*.c *.h"), ElementsAre("z.c(1): x", "a.H(1): x", "d1/b.h(1): x",
-                                                        "d2/b.c(1): x", "d1/deep/b.c(1): x"));
-    EXPECT_EQ(counts_.files, 5);
+    EXPECT_THAT(Search("x", {}, "*.c *.h"),
+                ElementsAre("z.c(1): x", "a.H(1): x", "d1/b.h(1): x", "d2/b.c(1): x",
+                            "d2/link.c(1): x", "d1/deep/b.c(1): x"));
+    EXPECT_EQ(counts_.files, 6);
 
     stopAfter_ = 3;
     EXPECT_EQ(Search("x", {}, "*.c *.h").size(), 3u);
