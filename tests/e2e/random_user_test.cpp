@@ -588,7 +588,7 @@ protected:
                 peakKb_ = std::max(peakKb_.load(), kb);
                 if (kb > kMemoryLimitKb) SetFault("runaway memory: " + std::to_string(kb) + " kB");
             }
-            EndOldTools(pid);
+            EndOldTools();
         }
         QDBusConnection::disconnectFromBus("watch");
     }
@@ -597,18 +597,32 @@ protected:
         return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count();
     }
 
-    void EndOldTools(qint64 program) {
+    // The processes that the program started, with their age in seconds. A tool may run in a
+    // session of its own, but it runs as nobody and keeps the home.
+    std::vector<std::pair<pid_t, int>> Tools() const {
+        std::vector<std::pair<pid_t, int>> tools;
         QProcess ps;
-        ps.start("ps", {"-s", QString::number(program), "-o", "pid=,etimes="});
-        if (!ps.waitForFinished(5000)) return;
+        ps.start("ps", {"-u", QString::number(kNobody), "-o", "pid=,etimes="});
+        if (!ps.waitForFinished(5000)) return tools;
+        const QByteArray home = "HOME=" + QByteArray::fromStdString(Home().Path()) + '\0';
         for (const QByteArray& line : ps.readAllStandardOutput().split('\n')) {
             const QList<QByteArray> fields = line.simplified().split(' ');
-            if (fields.size() != 2 || fields[0].toLongLong() == program ||
-                fields[1].toInt() < kToolSeconds) {
-                continue;
+            if (fields.size() != 2) continue;
+            const auto pid = static_cast<pid_t>(fields[0].toInt());
+            QFile environment(QString("/proc/%1/environ").arg(pid));
+            if (pid == pid_ || !environment.open(QIODevice::ReadOnly)) continue;
+            if (('\0' + environment.readAll()).contains('\0' + home)) {
+                tools.emplace_back(pid, fields[1].toInt());
             }
-            ::kill(static_cast<pid_t>(fields[0].toInt()), SIGKILL);
-            log_.Add("driver", "ended tool " + fields[0].toStdString());
+        }
+        return tools;
+    }
+
+    void EndOldTools() {
+        for (const auto& [pid, seconds] : Tools()) {
+            if (seconds < kToolSeconds) continue;
+            ::kill(pid, SIGKILL);
+            log_.Add("driver", "ended tool " + std::to_string(pid));
         }
     }
 
@@ -654,7 +668,10 @@ protected:
             return "an exit with code " + std::to_string(editor_->exitCode());
         return "";
     }
-    void EndTools() { ::kill(-static_cast<pid_t>(session_), SIGKILL); }
+    void EndTools() {
+        ::kill(-static_cast<pid_t>(session_), SIGKILL);
+        for (const auto& [pid, seconds] : Tools()) ::kill(pid, SIGKILL);
+    }
 
     // Relaunches a program that ended cleanly; anything else is a fault.
     void Check() {
