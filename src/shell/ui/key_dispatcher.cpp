@@ -44,29 +44,24 @@ bool IsLineEditKey(const QKeyEvent& event) {
 }
 
 // In the find box these commands act on its line rather than on the text.
+struct LineEditCommand {
+    Cmd id;
+    void (*run)(QLineEdit& edit);
+};
+
+constexpr LineEditCommand kLineEditCommands[] = {
+    {Cmd::Cut, [](QLineEdit& edit) { edit.cut(); }},
+    {Cmd::Copy, [](QLineEdit& edit) { edit.copy(); }},
+    {Cmd::Paste, [](QLineEdit& edit) { edit.paste(); }},
+    {Cmd::Undo, [](QLineEdit& edit) { edit.undo(); }},
+    {Cmd::Redo, [](QLineEdit& edit) { edit.redo(); }},
+    {Cmd::SelectAll, [](QLineEdit& edit) { edit.selectAll(); }},
+};
+
 bool RunInLineEdit(Cmd id, QLineEdit& edit) {
-    switch (id) {
-        case Cmd::Cut:
-            edit.cut();
-            break;
-        case Cmd::Copy:
-            edit.copy();
-            break;
-        case Cmd::Paste:
-            edit.paste();
-            break;
-        case Cmd::Undo:
-            edit.undo();
-            break;
-        case Cmd::Redo:
-            edit.redo();
-            break;
-        case Cmd::SelectAll:
-            edit.selectAll();
-            break;
-        default:
-            return false;
-    }
+    const auto* found = std::ranges::find(kLineEditCommands, id, &LineEditCommand::id);
+    if (found == std::end(kLineEditCommands)) return false;
+    found->run(edit);
     return true;
 }
 
