@@ -108,7 +108,8 @@ public:
         return attributes;
     }
 
-    bool DroppedLinks() const { return droppedLinks_; }
+    // A link found no slot, or a title was too long to keep.
+    bool DroppedValues() const { return droppedLinks_ || droppedTitle_; }
 
 private:
     struct FontChoice {
@@ -150,6 +151,7 @@ private:
         const std::string_view content = rest.substr(known.open.size());
         const auto length = FindTag(content, known.close);
         if (length && *length <= kMaxTitleLength) page_.values.title = content.substr(0, *length);
+        if (length && *length > kMaxTitleLength) droppedTitle_ = true;
         return ElementLength(rest, known);
     }
 
@@ -199,6 +201,7 @@ private:
     bool superscript_ = false;
     bool subscript_ = false;
     bool droppedLinks_ = false;
+    bool droppedTitle_ = false;
 };
 
 // The second pass: the text of the body, without the tags that were understood.
@@ -285,6 +288,6 @@ HtmlBody ReadHtml(std::string source, CHtwPageAttributes& page, HtwFontTable& fo
     SanitizeLoadBuffer(source);
     AttributeReader attributeReader(page, fonts);
     HtmlBody body = BodyReader().Read(source, attributeReader.Read(source));
-    body.incomplete = body.incomplete || attributeReader.DroppedLinks();
+    body.incomplete = body.incomplete || attributeReader.DroppedValues();
     return body;
 }

@@ -10,8 +10,8 @@
 
 struct HtmlBody {
     CHtwTextBuffer text;
-    // Text was dropped for want of a BODY tag, or a link for want of a slot, so writing the page
-    // over its file would lose them.
+    // Text was dropped for want of a BODY tag, a link for want of a slot, or a title too long to
+    // keep, so writing the page over its file would lose them.
     bool incomplete = false;
 };
 

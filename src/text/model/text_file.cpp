@@ -55,7 +55,9 @@ LoadedFile LoadTextFile(const std::string& path, TextCode requested) try {
         if (file.loss == FileLoss::None && DetectCode(file.bytes).lineEnd == LineEnd::Cr)
             file.loss = FileLoss::LineEnds;
     }
-    CleanLoadedText(file.bytes);
+    // A save would write the cleaned bytes over the file's own.
+    if (CleanLoadedText(file.bytes) && file.loss == FileLoss::None)
+        file.loss = FileLoss::Characters;
     return file;
 } catch (const std::bad_alloc&) {
     return {.error = Str::MemoryInsufficient};
@@ -67,11 +69,12 @@ LoadedFile LoadBinaryFile(const std::string& path) try {
     return {.error = Str::MemoryInsufficient};
 }
 
-void CleanLoadedText(std::string& text) {
+bool CleanLoadedText(std::string& text) {
     const std::string_view source = text;
     std::size_t nul = source.find('\0');
     std::size_t cr = FindLoneCr(source, 0);
     std::size_t length = 0;
+    bool changed = false;
     for (std::size_t from = 0;;) {
         const std::size_t stop = std::min({nul, cr, source.size()});
         const std::size_t count = stop - from;
@@ -83,13 +86,16 @@ void CleanLoadedText(std::string& text) {
         from = stop + 1;
         if (stop == nul) {
             text[length++] = trail ? '\0' : ' ';
+            changed = changed || !trail;
             nul = source.find('\0', from);
         } else {
             if (trail) text[length++] = ' ';
+            changed = true;
             cr = FindLoneCr(source, from);
         }
     }
     text.resize(length);
+    return changed;
 }
 
 std::string FileNameFromTitle(std::string_view title) {

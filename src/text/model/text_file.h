@@ -30,8 +30,8 @@ LoadedFile LoadBinaryFile(const std::string& path);
 
 // Turns each NUL into a blank and drops each CR without its LF. As the second byte of a pair, a NUL
 // stays and such a CR becomes a blank. A lead byte before a CR LF or at the end is a character of
-// some other code, and stays.
-void CleanLoadedText(std::string& text);
+// some other code, and stays. Returns whether any byte changed.
+bool CleanLoadedText(std::string& text);
 // Whether the last byte leads a pair. `bytes` starts on a character.
 bool EndsInsidePair(std::string_view bytes);
 

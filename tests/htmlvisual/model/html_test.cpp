@@ -46,8 +46,7 @@ TEST(VisualHtml, PagesAreWrittenExactlyAndReadBackTheSame) {
         {"<BODY><B><A NAME=\"n\">x</A></B>", Saved("<A NAME=\"n\"><B>x</B></A>")},
         {Sjis("<TITLE>表題</TITLE><BODY><B>表ソ</B>ｶﾅ"),
          Sjis(Saved("<B>表ソ</B>ｶﾅ", "<BODY>", "表題"))},
-        {"<TITLE>" + Repeat("t", 80) + "</TITLE><TITLE>" + Repeat("u", 81) + "</TITLE><TITLE>",
-         Saved("", "<BODY>", Repeat("t", 80))},
+        {"<TITLE>" + Repeat("t", 80) + "</TITLE><TITLE>", Saved("", "<BODY>", Repeat("t", 80))},
         {std::string("<BODY>a\0b\rc\x82\r\nd\x82", 16), Saved("a b c  \nd ")},
         {"<BODY>a<FONT SIZE=1 b", Saved("a")},
 
@@ -90,6 +89,14 @@ TEST(VisualHtml, TellsWhenThePageHoldsLessThanItsFile) {
     TestPage noBody;
     EXPECT_FALSE(noBody.model.LoadHtml("<HTML>one<BR>two"));
     EXPECT_EQ(noBody.Body(), "<BR>");
+
+    // A longer title is left out, and the one before it stays.
+    const std::string title = "<TITLE>" + Repeat("t", 80) + "</TITLE>";
+    for (const std::string& longer : {Repeat("u", 81), Sjis(Repeat("表", 41))}) {
+        TestPage longTitle;
+        EXPECT_FALSE(longTitle.model.LoadHtml(title + "<TITLE>" + longer + "</TITLE><BODY>a"));
+        EXPECT_EQ(longTitle.model.Page().values.title, Repeat("t", 80));
+    }
 
     TestPage tooManyLinks;
     EXPECT_FALSE(tooManyLinks.model.LoadHtml("<BODY>" + Repeat(link, 120)));

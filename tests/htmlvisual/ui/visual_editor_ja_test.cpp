@@ -71,14 +71,21 @@ TEST_F(VisualEditor, TypesAndSavesInTheFormatOfTheFile) {
 }
 
 TEST_F(VisualEditor, APageThatLostSomethingIsFirstSavedUnderAName) {
-    Open("a.html", "no body", kVisual);
-    Type("x");
-    ExpectFileDialog("b");
-    ChooseFromMenu(Cmd::FileSave);
-    Type("y");
-    ChooseFromMenu(Cmd::FileSave);
-    EXPECT_EQ(Home().Read("a.html"), "no body");
-    EXPECT_THAT(Home().Read("b.html"), HasSubstr("xy"));
+    // The text before the body, and a title too long to keep.
+    const std::string sources[] = {"no body",
+                                   Sjis("<TITLE>" + Repeat("表", 41) + "</TITLE><BODY>")};
+    for (const std::string& source : sources) {
+        SCOPED_TRACE(source);
+        const std::string name = std::to_string(&source - sources);
+        Open(name + ".html", source, kVisual);
+        Type("x");
+        ExpectFileDialog(name + "b");
+        ChooseFromMenu(Cmd::FileSave);
+        Type("y");
+        ChooseFromMenu(Cmd::FileSave);
+        EXPECT_EQ(Home().Read(name + ".html"), source);
+        EXPECT_THAT(Home().Read(name + "b.html"), HasSubstr("xy"));
+    }
 }
 
 TEST_F(VisualEditor, AFailedSaveLeavesTheFileAndTheModifiedMark) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "base/code_page.h"
 #include "res/strings.h"
@@ -102,6 +103,20 @@ TEST_F(TextFileTest, CleansNulsAndLoneCrs) {
     g_isShiftJisFont = true;
     EXPECT_EQ(Load(bytes).bytes, "\r\na bc\r\n\x88\0\x88\x88 \x88 d\n"s);
     EXPECT_EQ(LoadBinaryFile(folder_.Path("a.txt")).bytes, bytes);
+}
+
+TEST_F(TextFileTest, AFileThatTheCleanUpChangesIsNotWhole) {
+    const std::tuple<std::string, bool, FileLoss> cases[] = {
+        {"a\r\nb\r\n", false, FileLoss::None},       {"a\0b\r\n"s, false, FileLoss::Characters},
+        {"a\rb\r\n", false, FileLoss::Characters},   {"a\r\nb\r", false, FileLoss::Characters},
+        {"\x88\0\r\n"s, true, FileLoss::None},  // a NUL that ends a pair stays
+        {"\x88\rb\r\n", true, FileLoss::Characters}, {"a\0b\nc\n"s, false, FileLoss::Characters},
+    };
+    for (const auto& [bytes, japaneseFont, loss] : cases) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        g_isShiftJisFont = japaneseFont;
+        EXPECT_EQ(Load(bytes).loss, loss);
+    }
 }
 
 TEST_F(TextFileTest, AFileTooLargeToConvertIsWholeUnlessItLosesItsLineEnds) {
