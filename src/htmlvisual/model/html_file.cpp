@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/files.h"
+#include "htmlvisual/model/attributed_text.h"
 #include "res/strings.h"
 #include "res/strings_htmlvisual.h"
 #include "text/model/code_conversion.h"
@@ -18,5 +19,9 @@ LoadedFile LoadHtmlFile(const std::string& path, TextCode requested) {
         file.bytes = std::move(content.bytes);
     }
     if (file.bytes.size() > kMaxHtmlFileSize) return {.error = Str::TooLargeForVisual};
+    // The page blanks NULs and lone CRs, which a save would then write over the file's own.
+    if (std::string page = file.bytes; !SanitizeLoadBuffer(page) && file.loss == FileLoss::None) {
+        file.loss = FileLoss::Characters;
+    }
     return file;
 }

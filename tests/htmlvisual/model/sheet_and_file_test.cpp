@@ -48,4 +48,16 @@ TEST(VisualFile, TheSizeLimitCountsTheConvertedText) {
     EXPECT_EQ(LoadHtmlFile(dir.Path("missing"), TextCode::Auto).error, Str::FailedToOpen);
 }
 
+TEST(VisualFile, APageThatBlanksBytesOfItsFileIsNotWhole) {
+    const TempDir dir;
+    const std::pair<std::string, FileLoss> cases[] = {
+        {"<BODY>a\r\nb", FileLoss::None},
+        {std::string("<BODY>a\0b", 9), FileLoss::Characters},
+        {"<BODY>a\rb\r\n", FileLoss::Characters},
+    };
+    for (const auto& [bytes, loss] : cases) {
+        EXPECT_EQ(LoadHtmlFile(dir.Write("a.html", bytes), TextCode::Auto).loss, loss);
+    }
+}
+
 }  // namespace
