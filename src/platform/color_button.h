@@ -6,10 +6,12 @@
 
 #include "base/color.h"
 
+class QPainter;
+
 // The colour dialog with the user's 16 custom colours, which only OK keeps. Nothing for Cancel.
 std::optional<ColorRef> ChooseColorDlg(ColorRef current);
 
-// Shows a colour, and opens the colour dialog when it is pressed.
+// Shows a colour beside a drop-down arrow, and opens the colour dialog when it is pressed.
 class ColorButton : public QPushButton {
     Q_OBJECT
 
@@ -31,6 +33,7 @@ protected:
 
 private:
     void Choose();
+    void DrawDropArrow(QPainter& painter, const QRect& area, int scrollBarWidth) const;
 
     ColorRef color_;
 };

@@ -1,10 +1,14 @@
 #include "platform/file_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTreeView>
@@ -35,6 +39,42 @@ QStringList NameFilters(const QString& filter) {
     return filters;
 }
 
+// Qt's model writes sizes and dates in the system's locale, not in the program's, and misses the
+// translation of its own kinds of entries. The kinds of files come from the MIME database, which
+// already follows the program's locale.
+class FileListTexts : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const QVariant shown = QIdentityProxyModel::data(index, role);
+        if (role != Qt::DisplayRole || shown.toString().isEmpty()) return shown;
+        const auto& files = static_cast<const QFileSystemModel&>(*sourceModel());
+        const QModelIndex source = mapToSource(index);
+        switch (index.column()) {
+            case kSizeColumn:
+                return QLocale().formattedDataSize(files.size(source));
+            case kTypeColumn:
+                return EntryKind(shown.toString());
+            case kDateColumn:
+                return QLocale().toString(files.lastModified(source), QLocale::ShortFormat);
+            default:
+                return shown;
+        }
+    }
+
+private:
+    // Qt's words for what is no file, which its translations hold under the dialog's name.
+    static QString EntryKind(const QString& kind) {
+        static const char* const kKinds[] = {"Folder", "Drive", "Shortcut", "Unknown"};
+        for (const char* english : kKinds) {
+            if (kind == QLatin1String(english))
+                return QCoreApplication::translate("QFileDialog", english);
+        }
+        return kind;
+    }
+};
+
 }  // namespace
 
 FileDialog::FileDialog(const QString& title, const QString& filter) : QFileDialog(DialogOwner()) {
@@ -42,15 +82,18 @@ FileDialog::FileDialog(const QString& title, const QString& filter) : QFileDialo
     setWindowTitle(title);
     setNameFilters(NameFilters(filter));
     setDirectory(FromPath(CurrentDirectory()));
+    // Before the widths below: a new model resets the columns.
+    setProxyModel(new FileListTexts(this));
 
     // Qt's own sizes clip the places at the left, the types and the dates at the right.
     const int unit = fontMetrics().averageCharWidth();
     resize(126 * unit, 68 * unit);
     findChild<QSplitter*>()->setSizes({22 * unit, 102 * unit});
     FileList().setColumnWidth(kNameColumn, 30 * unit);
-    // The widest size that Qt writes, and the margins of the cell.
-    FileList().setColumnWidth(kSizeColumn,
-                              FileList().fontMetrics().horizontalAdvance("1023 bytes") + 3 * unit);
+    // The widest size written, and the margins of the cell.
+    FileList().setColumnWidth(
+        kSizeColumn,
+        FileList().fontMetrics().horizontalAdvance(QLocale().formattedDataSize(1023)) + 3 * unit);
     FileList().setColumnWidth(kTypeColumn, 26 * unit);
     FileList().setColumnWidth(kDateColumn, 26 * unit);
 

@@ -70,7 +70,7 @@ void CNumEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CNumEdit::Takes(QChar character) const {
-    // The sign is taken also where negatives are refused, so that the field's check can say so.
-    return (character >= '0' && character <= '9') || character == '-' ||
+    // A pasted sign is not refused here: the field's check says what it expects.
+    return (character >= '0' && character <= '9') || (character == '-' && allowNegative_) ||
            (character == '.' && decimals_ > 0);
 }

@@ -4,7 +4,7 @@
 #include <QAbstractSpinBox>
 #include <optional>
 
-// Takes digits, "-", and "." where decimals are allowed; other characters beep. A step that would
+// Takes typed digits, and "-" and "." only where allowed; other characters beep. A step that would
 // leave -32767..32767, or fall below 0 without negatives, beeps and keeps the text.
 class CNumEdit : public QAbstractSpinBox {
     Q_OBJECT

@@ -1,9 +1,13 @@
 #include "platform/dialog.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QListWidget>
+#include <QProxyStyle>
 #include <numeric>
 
+#include "platform/color_button.h"
 #include "platform/font_dialog.h"
 #include "support/window/editor_test.h"
 
@@ -103,7 +107,7 @@ TEST_F(Dialogs, NumbersRefuseOtherCharactersAndStepsOutOfRange) {
     dialog.Run();
 }
 
-TEST_F(Dialogs, ATypedMinusIsKeptAndRefusedWhereNegativesAreNot) {
+TEST_F(Dialogs, AMinusIsTypedOnlyWhereNegativesAreAllowedAndAPastedOneIsRefusedOnOk) {
     int number = 5, tenths = 5, offset = 0;
     Dialog dialog("Fields");
     CNumEdit* whole = dialog.Fields().Number("Number", number, {1, 9});
@@ -114,10 +118,15 @@ TEST_F(Dialogs, ATypedMinusIsKeptAndRefusedWhereNegativesAreNot) {
             {whole, "Please enter an integer between 1 and 9."},
             {length, "Please enter a number between 0 and 10."},
         };
+        QApplication::clipboard()->setText("-3");
         for (const auto& [field, message] : refusals) {
             field->setFocus();
             field->selectAll();
             Type("-3");
+            EXPECT_EQ(Beeps(), 1);
+            EXPECT_EQ(field->text(), "3");
+            field->selectAll();
+            Press(Qt::Key_V, Qt::ControlModifier);
             EXPECT_EQ(field->text(), "-3");
             ExpectMessage(message);
             Click(dialog, "OK");
@@ -132,6 +141,46 @@ TEST_F(Dialogs, ATypedMinusIsKeptAndRefusedWhereNegativesAreNot) {
     });
     EXPECT_TRUE(dialog.Run());
     EXPECT_EQ(std::tie(number, tenths, offset), std::tuple(1, 10, -7));
+}
+
+// Scroll bars of a given width, which sets the size of a colour button's arrow.
+class ScrollBarWidth : public QProxyStyle {
+public:
+    explicit ScrollBarWidth(int width) : width_(width) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        return metric == PM_ScrollBarExtent ? width_
+                                            : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    int width_;
+};
+
+TEST_F(Dialogs, AColorButtonShowsItsArrowWhereItIsWideEnough) {
+    ScrollBarWidth style(16);
+    const QPalette palette = QApplication::palette();
+    const QColor red = ToQColor(kRed), text = palette.color(QPalette::ButtonText);
+    // Inside the 4-pixel margin: the swatch, then the 16 pixels of the arrow, ending 2 pixels
+    // before the margin, with its shadow and light lines and its triangle (44,9) (47,13) (51,9).
+    const std::tuple<int, QPoint, QColor> pixels[] = {
+        {60, {5, 10}, red},
+        {60, {37, 10}, text},
+        {60, {38, 10}, palette.color(QPalette::Dark)},
+        {60, {39, 10}, palette.color(QPalette::Light)},
+        {60, {47, 10}, text},
+        {60, {47, 13}, text},
+        {60, {50, 9}, text},
+        {20, {14, 10}, red},
+        {20, {15, 10}, text},
+    };
+    for (const auto& [width, pixel, color] : pixels) {
+        ColorButton button(kRed);
+        button.setStyle(&style);
+        button.resize(width, 22);
+        EXPECT_EQ(button.grab().toImage().pixel(pixel), color.rgb())
+            << width << " at " << pixel.x();
+    }
 }
 
 TEST_F(Dialogs, TabGoesThroughTheFieldsAndThenTheButtons) {

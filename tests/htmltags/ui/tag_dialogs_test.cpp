@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 
 #include "htmltags/ui/character_dialog.h"
@@ -124,8 +126,9 @@ TEST_F(TagDialogs, RefusedNumbersKeepTheDialogOpen) {
     EXPECT_EQ(Text(), R"(<TEXTAREA NAME="" COLS=1024></TEXTAREA>)");
 }
 
-TEST_F(TagDialogs, ATypedMinusIsRefusedWithTheFieldsMessage) {
+TEST_F(TagDialogs, AMinusBeepsWhereNegativesAreRefusedAndAPastedOneGetsTheFieldsMessage) {
     OpenHtml("");
+    QApplication::clipboard()->setText("-5");
     const std::tuple<Cmd, const char*, const char*> cases[] = {
         {Cmd::HtmlFormText, "Length:", "Please enter a positive integer."},
         {Cmd::HtmlImage, "Horizontal:", ""},
@@ -137,12 +140,16 @@ TEST_F(TagDialogs, ATypedMinusIsRefusedWithTheFieldsMessage) {
             QWidget& field = FindWidget(dialog, label);
             field.setFocus();
             Field<CNumEdit>(dialog, label).selectAll();
-            Type("-5");
             if (*message != '\0') {
+                Type("-");
+                EXPECT_EQ(Beeps(), 1);
+                Press(Qt::Key_V, Qt::ControlModifier);
                 ExpectMessage(message);
                 Click(dialog, "OK");
                 EXPECT_EQ(dialog.focusWidget(), &field);
             } else {
+                Type("-5");
+                EXPECT_EQ(Beeps(), 0);
                 Click(dialog, "OK");
             }
         });
