@@ -72,11 +72,11 @@ void ExpectConvertedClausesShown(QWidget& surface) {
     ASSERT_NE(QApplication::focusObject(), nullptr);
     std::optional<QRect> told;  // the last cursor of which the input method heard, on `surface`
     QInputMethod& inputMethod = *QGuiApplication::inputMethod();
-    const QMetaObject::Connection connection =
-        QObject::connect(&inputMethod, &QInputMethod::cursorRectangleChanged, [&] {
-            const QRect rect = inputMethod.cursorRectangle().toRect();
-            told = rect.translated(surface.mapFrom(surface.window(), QPoint()));
-        });
+    const QObject listening;  // until any return
+    QObject::connect(&inputMethod, &QInputMethod::cursorRectangleChanged, &listening, [&] {
+        const QRect rect = inputMethod.cursorRectangle().toRect();
+        told = rect.translated(surface.mapFrom(surface.window(), QPoint()));
+    });
 
     Send("きょうはあめです", {{QInputMethodEvent::Cursor, 8, 1, {}}});
     int lastLeft = -1;
@@ -97,5 +97,4 @@ void ExpectConvertedClausesShown(QWidget& surface) {
         EXPECT_NEAR(told->left(), selected.left, told->width() + 1);
         lastLeft = selected.left;
     }
-    QObject::disconnect(connection);
 }
