@@ -1,9 +1,11 @@
 #include "platform/input_window.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextCharFormat>
 #include <algorithm>
 
 #include "platform/drawing.h"
@@ -59,23 +61,39 @@ InputWindow::InputWindow(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 void InputWindow::PaintCaret(QPainter& painter, ColorRef text, ColorRef background) const {
-    if (!composition_.isEmpty()) {
-        CaretShape shape = GetCaretShape();
-        shape.font.setUnderline(true);
-        shape.rect.setWidth(QFontMetrics(shape.font).horizontalAdvance(composition_));
-        painter.fillRect(shape.rect, ToQColor(background));
-        painter.setFont(shape.font);
+    if (!composition_.text.isEmpty()) {
+        const CaretShape shape = GetCaretShape();
+        QTextLayout layout;
+        LayOutComposition(layout, shape.font);
+        const QTextLine line = layout.lineAt(0);
+        painter.fillRect(
+            QRectF(shape.rect.topLeft(), QSizeF(line.naturalTextWidth(), shape.rect.height())),
+            ToQColor(background));
         painter.setPen(ToQColor(text));
-        painter.drawText(shape.rect, Qt::AlignBottom | Qt::TextSingleLine, composition_);
+        // Its foot stands on the caret's.
+        layout.draw(&painter, QPointF(shape.rect.left(), shape.rect.bottom() + 1 - line.height()));
     }
     if (caretLit_) InvertRect(painter, CaretRect());
 }
 
+void InputWindow::LayOutComposition(QTextLayout& layout, const QFont& font) const {
+    layout.setText(composition_.text);
+    layout.setFont(font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setFormats(composition_.formats);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+}
+
 QRect InputWindow::CaretRect() const {
     const CaretShape shape = GetCaretShape();
-    if (composition_.isEmpty()) return shape.rect;
-    return shape.rect.translated(
-        QFontMetrics(shape.font).horizontalAdvance(composition_, compositionCursor_), 0);
+    if (composition_.text.isEmpty()) return shape.rect;
+    QTextLayout layout;
+    LayOutComposition(layout, shape.font);
+    return shape.rect.translated(qRound(layout.lineAt(0).cursorToX(composition_.cursor)), 0);
 }
 
 // The whole row, since the caret may have had another shape, or a composition before it.
@@ -101,7 +119,8 @@ void InputWindow::ShowCaret() {
 }
 
 void InputWindow::RestartBlinking() {
-    caretLit_ = hasFocus() && !caretHidden_ && caretLook_ == CaretLook::Blinking;
+    caretLit_ = hasFocus() && !caretHidden_ && caretLook_ == CaretLook::Blinking &&
+                (composition_.text.isEmpty() || composition_.cursorShown);
     const int interval = QApplication::cursorFlashTime() / 2;
     if (caretLit_ && interval > 0) {
         blinkTimer_.start(interval);
@@ -116,7 +135,7 @@ void InputWindow::focusInEvent(QFocusEvent* /*event*/) {
 }
 
 void InputWindow::focusOutEvent(QFocusEvent* /*event*/) {
-    composition_.clear();
+    composition_ = {};
     EndDrag();
     RestartBlinking();
 }
@@ -145,16 +164,33 @@ void InputWindow::TypeText(const QString& text, Qt::KeyboardModifiers modifiers)
 }
 
 void InputWindow::inputMethodEvent(QInputMethodEvent* event) {
-    composition_ = event->preeditString();
-    compositionCursor_ = static_cast<int>(composition_.size());
+    Composition composition{.text = event->preeditString()};
+    const int size = static_cast<int>(composition.text.size());
+    composition.cursor = size;
     for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
         if (attribute.type == QInputMethodEvent::Cursor) {
-            compositionCursor_ = std::clamp(attribute.start, 0, compositionCursor_);
+            composition.cursor = std::clamp(attribute.start, 0, size);
+            composition.cursorShown = attribute.length != 0;
+        } else if (attribute.type == QInputMethodEvent::TextFormat) {
+            const int start = std::clamp(attribute.start, 0, size);
+            const int length = std::clamp(attribute.length, 0, size - start);
+            const QTextCharFormat format = attribute.value.value<QTextFormat>().toCharFormat();
+            if (length > 0 && format.isValid()) composition.formats.append({start, length, format});
         }
     }
+    if (composition.formats.isEmpty()) {
+        QTextCharFormat underlined;
+        underlined.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+        composition.formats.append({0, size, underlined});
+    }
+    composition_ = std::move(composition);
+
     TypeText(event->commitString(), Qt::NoModifier);
-    if (!composition_.isEmpty()) ScrollToCaret();
+    if (!composition_.text.isEmpty()) ScrollToCaret();
     RestartBlinking();
+    // The input method opens its candidates beside the cursor, which follows the clause being
+    // converted.
+    if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
 }
 
 QVariant InputWindow::inputMethodQuery(Qt::InputMethodQuery query) const {
@@ -166,7 +202,7 @@ QVariant InputWindow::inputMethodQuery(Qt::InputMethodQuery query) const {
 void InputWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     setFocus(Qt::MouseFocusReason);
-    if (!composition_.isEmpty()) QGuiApplication::inputMethod()->commit();
+    if (!composition_.text.isEmpty()) QGuiApplication::inputMethod()->commit();
     dragPoint_ = event->position().toPoint();
     dragTimer_.start();
     OnPress(*dragPoint_, event->modifiers());

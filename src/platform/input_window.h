@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QTextLayout>
 #include <QTimer>
 #include <optional>
 #include <string_view>
@@ -24,7 +25,8 @@ public:
 protected:
     enum class CaretLook { Blinking, Hidden };
 
-    // In the viewport. What the input method has not yet committed is shown there, in `font`.
+    // In the viewport. What the input method has not yet committed is shown there, in `font`, with
+    // the formats that the input method gives to its parts.
     struct CaretShape {
         QRect rect;
         QFont font;
@@ -64,6 +66,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // What the input method has not yet committed. Its cursor is where the input method works, such
+    // as at the clause being converted; the input method may hide it.
+    struct Composition {
+        QString text;
+        int cursor = 0;
+        bool cursorShown = true;
+        QList<QTextLayout::FormatRange> formats;
+    };
+
+    void LayOutComposition(QTextLayout& layout, const QFont& font) const;
     QRect CaretRect() const;
     void RestartBlinking();
     void TypeText(const QString& text, Qt::KeyboardModifiers modifiers);
@@ -73,8 +85,7 @@ private:
     bool caretHidden_ = false;
     bool caretLit_ = false;
     QTimer blinkTimer_;
-    QString composition_;  // what the input method has not yet committed
-    int compositionCursor_ = 0;
+    Composition composition_;
 
     std::optional<QPoint> dragPoint_;
     QTimer dragTimer_;

@@ -14,6 +14,7 @@
 #include "res/strings.h"
 #include "res/strings_htmlvisual.h"
 #include "shell/model/cabinet.h"
+#include "support/window/conversion.h"
 #include "support/window/editor_test.h"
 
 namespace {
@@ -68,6 +69,11 @@ TEST_F(VisualEditor, TypesAndSavesInTheFormatOfTheFile) {
     EXPECT_EQ(Home().Read("a.html"),
               euc("<HTML><HEAD><TITLE></TITLE></HEAD><BODY>\n<B>日曜x<BR>\t\nあ本語のページ</B>\n</"
                   "BODY></HTML>"));
+}
+
+TEST_F(VisualEditor, TheClauseBeingConvertedStandsOutWithItsCandidatesBesideIt) {
+    OpenBody("<B>x</B>\r\n");
+    ExpectConvertedClausesShown(*Window().viewport());
 }
 
 TEST_F(VisualEditor, APageThatLostSomethingIsFirstSavedUnderAName) {

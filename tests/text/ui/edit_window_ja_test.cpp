@@ -5,6 +5,10 @@
 #include "edit_window_fixture.h"
 #include "platform/clipboard.h"
 #include "platform/workspace.h"
+#include "shell/ui/find_box.h"
+#include "shell/ui/main_frame.h"
+#include "support/window/conversion.h"
+#include "text/ui/hex_view.h"
 
 namespace {
 
@@ -128,6 +132,18 @@ TEST_F(EditWindowTest, ACompositionShowsAtTheCaretUntilItIsCommitted) {
     Press(Qt::Key_Backspace);
     EXPECT_EQ(Bytes(), Sjis("a漢"));
     EXPECT_EQ(Window().Caret(), (Cell{3, 0}));
+}
+
+TEST_F(EditWindowTest, TheClauseBeingConvertedStandsOutWithItsCandidatesBesideIt) {
+    Type("a");
+    ExpectConvertedClausesShown(*Window().viewport());
+
+    MainFrame().FindBox().TakeFocus();
+    ExpectConvertedClausesShown(*MainFrame().FindBox().lineEdit());
+
+    Open("data.bin", "0123", {.mode = DocMode::Binary});
+    Press(Qt::Key_Tab);  // to the characters
+    ExpectConvertedClausesShown(*ActiveTextView()->HexView()->viewport());
 }
 
 TEST_F(EditWindowTest, PasteDropsALeadByteOrCrThatEndsTheText) {
