@@ -21,6 +21,7 @@
 #include "base/size_limit_signal.h"
 #include "platform/document.h"
 #include "platform/messages.h"
+#include "platform/print_queue.h"
 #include "platform/print_setup_dialog.h"
 #include "platform/qt_text.h"
 #include "res/strings_print.h"
@@ -114,8 +115,11 @@ void Run(QPrinter& printer, PrintJob& job) {
         if (IsPreviewing(printer)) QPainter blankPage(&printer);
         return;
     }
-    const bool toFile = !IsPreviewing(printer) && !printer.outputFileName().isEmpty();
-    if (!(toFile ? DrawPagesToFile : DrawPages)(printer, job, *pageCount)) {
+    const bool previewing = IsPreviewing(printer);
+    const bool toFile = !previewing && !printer.outputFileName().isEmpty();
+    // Qt gives no sign when a queue refuses the job, so the queue is asked before the job is made.
+    const bool taken = previewing || toFile || QueueTakesJobs(printer.printerName());
+    if (!taken || !(toFile ? DrawPagesToFile : DrawPages)(printer, job, *pageCount)) {
         ShowMessage(Str::FailedToPrint);
     }
 }

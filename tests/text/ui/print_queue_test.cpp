@@ -1,0 +1,38 @@
+#include <QPrintDialog>
+#include <QProcess>
+
+#include "support/window/editor_test.h"
+#include "support/window/print_server.h"
+
+namespace {
+
+// Jobs that go through a real print queue.
+class PrintQueue : public EditorTest {
+protected:
+    void SetUp() override {
+        if (!server_.Missing().empty()) GTEST_SKIP() << server_.Missing();
+        Start();
+    }
+    void ExpectPrintDialog() {
+        ExpectDialog([](QDialog& dialog) { dynamic_cast<QPrintDialog&>(dialog).accept(); });
+    }
+
+    PrintServer server_;
+};
+
+TEST_F(PrintQueue, ARefusedJobIsReportedAndAStoppedQueueKeepsIt) {
+    Open("notes.txt", "one\r\ntwo");
+    server_.Run("cupsreject", {PrintServer::kQueue});
+    ExpectPrintDialog();
+    ExpectMessage("Could not start print job.");
+    ChooseFromMenu(Cmd::Print);
+    EXPECT_TRUE(server_.Documents().isEmpty());
+
+    server_.Run("cupsaccept", {PrintServer::kQueue});
+    server_.Run("cupsdisable", {PrintServer::kQueue});
+    ExpectPrintDialog();
+    ChooseFromMenu(Cmd::Print);
+    EXPECT_EQ(server_.Documents().size(), 1);
+}
+
+}  // namespace
