@@ -1,6 +1,7 @@
 #include "platform/printing.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QPaintEngine>
@@ -148,6 +149,16 @@ void TranslateDuplex(const QPrintDialog& dialog) {
     }
 }
 
+// The preview's own print dialog would offer pages that the job does not know of, and stamp its
+// pages with the time of the preview.
+QAction* PrintButton(const QPrintPreviewDialog& dialog) {
+    const QString text = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* action : dialog.findChildren<QAction*>()) {
+        if (action->text() == text) return action;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void ShowPrintSetup() {
@@ -167,7 +178,15 @@ std::optional<PrintScope> ShowPrintDialog(const Document& document, PrintOffer o
         HidePageRange(dialog);
     }
     TranslateDuplex(dialog);
+    // The dialog takes the paper from the queue's defaults unless the user looks at the printer's
+    // properties, where it shows.
+    const QPageLayout chosenPaper = printer.pageLayout();
+    bool propertiesSeen = false;
+    if (auto* properties = dialog.findChild<QAbstractButton*>("properties")) {
+        QObject::connect(properties, &QAbstractButton::clicked, [&] { propertiesSeen = true; });
+    }
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (!propertiesSeen) printer.setPageLayout(chosenPaper);
     return printer.printRange() == QPrinter::Selection ? PrintScope::Selection
                                                        : PrintScope::Document;
 }
@@ -184,17 +203,26 @@ void Print(PrintJob& job) {
     Run(Printer(), job);
 }
 
-void ShowPrintPreview(const Document& document, PrintJob& job, int pagesShown) {
+void ShowPrintPreview(const Document& document, PrintJob& job, int pagesShown,
+                      const std::function<void(int pageCount)>& print) {
     QPrinter& printer = PrinterFor(document);
     if (!job.Paginate(printer)) return;
 
     QWidget* owner = DialogOwner();
     QPrintPreviewDialog dialog(&printer, owner);
     if (owner != nullptr) dialog.resize(owner->size() * 0.9);
-    if (auto* pages = dialog.findChild<QPrintPreviewWidget*>(); pages && pagesShown > 1) {
-        pages->setFacingPagesViewMode();
-    }
+    auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+    if (pages != nullptr && pagesShown > 1) pages->setFacingPagesViewMode();
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                      [&job](QPrinter* target) { Run(*target, job); });
+    bool printing = false;
+    if (QAction* button = PrintButton(dialog)) {
+        QObject::disconnect(button, &QAction::triggered, &dialog, nullptr);
+        QObject::connect(button, &QAction::triggered, &dialog, [&] {
+            printing = true;
+            dialog.accept();
+        });
+    }
     dialog.exec();
+    if (printing) print(pages != nullptr ? pages->pageCount() : 0);
 }

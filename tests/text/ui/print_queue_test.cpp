@@ -36,3 +36,29 @@ TEST_F(PrintQueue, ARefusedJobIsReportedAndAStoppedQueueKeepsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+QString PageSize(const QString& pdf) {
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    info.waitForFinished();
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    return text.section("Page size:", 1).section('\n', 0, 0).simplified();
+}
+
+TEST_F(PrintQueue, ThePaperOfPrintSetupGoesWithTheJob) {
+    ExpectDialog([](QDialog& setup) {
+        Fill(setup, "Printer:", PrintServer::kQueue);
+        Fill(setup, "Paper Size:", "US Letter");
+        Click(setup, "OK");
+    });
+    ChooseFromMenu(Cmd::PrintSetup);
+    Open("notes.txt", "one");
+    ExpectPrintDialog();
+    ChooseFromMenu(Cmd::Print);
+    ASSERT_EQ(server_.Documents().size(), 1);
+    EXPECT_EQ(PageSize(server_.Documents()[0]), "612 x 792 pts (letter)");
+}
+
+}  // namespace
