@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
@@ -14,7 +13,6 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "base/files.h"
@@ -22,6 +20,7 @@
 #include "base/size_limit_signal.h"
 #include "platform/document.h"
 #include "platform/messages.h"
+#include "platform/print_dialog_texts.h"
 #include "platform/print_queue.h"
 #include "platform/print_setup_dialog.h"
 #include "platform/qt_text.h"
@@ -135,20 +134,6 @@ void HidePageRange(const QPrintDialog& dialog) {
     }
 }
 
-// Texts of the dialog that Qt leaves in English.
-void TranslateDuplex(const QPrintDialog& dialog) {
-    constexpr std::pair<const char*, Phrase> kTexts[] = {
-        {"duplex", {"Double Sided Printing", "両面印刷"}},
-        {"noDuplex", {"Off", "しない"}},
-        {"duplexLong", {"Long side binding", "長辺綴じ"}},
-        {"duplexShort", {"Short side binding", "短辺綴じ"}},
-    };
-    for (const auto& [name, text] : kTexts) {
-        if (auto* group = dialog.findChild<QGroupBox*>(name)) group->setTitle(Tr(text));
-        if (auto* button = dialog.findChild<QAbstractButton*>(name)) button->setText(Tr(text));
-    }
-}
-
 // The preview's own print dialog would offer pages that the job does not know of, and stamp its
 // pages with the time of the preview.
 QAction* PrintButton(const QPrintPreviewDialog& dialog) {
@@ -177,7 +162,7 @@ std::optional<PrintScope> ShowPrintDialog(const Document& document, PrintOffer o
     } else {
         HidePageRange(dialog);
     }
-    TranslateDuplex(dialog);
+    const PrintDialogTexts texts(dialog);
     // The dialog takes the paper from the queue's defaults unless the user looks at the printer's
     // properties, where it shows.
     const QPageLayout chosenPaper = printer.pageLayout();

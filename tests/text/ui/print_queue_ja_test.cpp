@@ -1,0 +1,35 @@
+#include <QAbstractButton>
+#include <QPrintDialog>
+#include <QTabWidget>
+
+#include "support/window/editor_test.h"
+#include "support/window/print_server.h"
+
+namespace {
+
+class JapanesePrintQueue : public EditorTest {
+protected:
+    void SetUp() override {
+        if (!server_.Missing().empty()) GTEST_SKIP() << server_.Missing();
+        Start();
+    }
+
+    PrintServer server_;
+};
+
+// Qt has no Japanese for these.
+TEST_F(JapanesePrintQueue, TheDialogAndThePrintersPropertiesSpeakJapanese) {
+    Open("memo.txt", "one");
+    ExpectDialog([](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QAbstractButton*>("pagesRadioButton")->text(), "ページ指定");
+        dialog.findChild<QAbstractButton*>("properties")->click();
+    });
+    ExpectDialog([](QDialog& properties) {
+        const auto& page = *properties.findChild<QWidget*>("cupsPropertiesPage");
+        const auto& tabs = *properties.findChild<QTabWidget*>();
+        EXPECT_EQ(tabs.tabText(tabs.indexOf(&page)), "詳細設定");
+    });
+    ChooseFromMenu(Cmd::Print);
+}
+
+}  // namespace
