@@ -1,6 +1,10 @@
+#include <QAction>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <algorithm>
 
 #include "htmlvisual/model/editor.h"
@@ -65,6 +69,43 @@ TEST_F(VisualPrinting, EveryParagraphIsPrintedOnAnyPaper) {
         EXPECT_EQ(printed.size(), kParagraphs);
         EXPECT_GT(pages.size(), 1);
     }
+}
+
+// The preview's Print asks as Print would, for a range of sheets, on the paper of Print Setup.
+TEST_F(VisualPrinting, ThePreviewPrintsTheChosenSheetsOnThePaperOfPrintSetup) {
+    ExpectDialog([](QDialog& setup) {
+        Fill(setup, "プリンタ(P):", "PDF ファイル");
+        Fill(setup, "用紙サイズ(Z):", QPageSize(QPageSize::Letter).name());
+        Click(setup, "OK");
+    });
+    ChooseFromMenu(Cmd::PrintSetup);
+    std::string body;
+    for (int i = 1; i <= 120; ++i) body += "paragraph" + std::to_string(i) + "\r\n";
+    Open("a.html", "<BODY>\r\n" + body, {.mode = DocMode::HtmlVisual});
+
+    ExpectDialog([](QDialog& preview) {
+        const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+        for (QAction* action : preview.findChildren<QAction*>()) {
+            if (action->text() == print) return action->trigger();
+        }
+        FAIL() << "the preview has no Print button";
+    });
+    ExpectDialog([](QDialog& dialog) {
+        auto& printDialog = dynamic_cast<QPrintDialog&>(dialog);
+        EXPECT_EQ(printDialog.maxPage(), 3);
+        dialog.findChild<QRadioButton*>("printRange")->click();
+        dialog.findChild<QSpinBox*>("from")->setValue(2);
+        dialog.findChild<QSpinBox*>("to")->setValue(2);
+        dialog.accept();
+    });
+    ChooseFromMenu(Cmd::PrintPreview);
+
+    const std::string pdf = Home().Path("a.pdf");
+    const QStringList pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].startsWith("paragraph")) << pages[0].toStdString();
+    EXPECT_FALSE(pages[0].contains(QRegularExpression(R"(\bparagraph1\b)")));
+    EXPECT_EQ(PdfPageSize(pdf), "612 x 792 pts (letter)");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <QPrintDialog>
-#include <QProcess>
 
 #include "support/window/editor_test.h"
+#include "support/window/pdf.h"
 #include "support/window/print_server.h"
 
 namespace {
@@ -35,18 +35,6 @@ TEST_F(PrintQueue, ARefusedJobIsReportedAndAStoppedQueueKeepsIt) {
     EXPECT_EQ(server_.Documents().size(), 1);
 }
 
-}  // namespace
-
-namespace {
-
-QString PageSize(const QString& pdf) {
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    info.waitForFinished();
-    const QString text = QString::fromUtf8(info.readAllStandardOutput());
-    return text.section("Page size:", 1).section('\n', 0, 0).simplified();
-}
-
 TEST_F(PrintQueue, ThePaperOfPrintSetupGoesWithTheJob) {
     ExpectDialog([](QDialog& setup) {
         Fill(setup, "Printer:", PrintServer::kQueue);
@@ -58,7 +46,7 @@ TEST_F(PrintQueue, ThePaperOfPrintSetupGoesWithTheJob) {
     ExpectPrintDialog();
     ChooseFromMenu(Cmd::Print);
     ASSERT_EQ(server_.Documents().size(), 1);
-    EXPECT_EQ(PageSize(server_.Documents()[0]), "612 x 792 pts (letter)");
+    EXPECT_EQ(PdfPageSize(server_.Documents()[0].toStdString()), "612 x 792 pts (letter)");
 }
 
 }  // namespace
