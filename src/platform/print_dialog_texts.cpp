@@ -19,7 +19,6 @@ constexpr std::pair<const char*, Phrase> kTexts[] = {
     {"noDuplex", {"Off", "しない"}},
     {"duplexLong", {"Long side binding", "長辺綴じ"}},
     {"duplexShort", {"Short side binding", "短辺綴じ"}},
-    {"pagesRadioButton", {"Pages", "ページ指定"}},
     {"cupsPropertiesPage", {"Advanced", "詳細設定"}},
 };
 

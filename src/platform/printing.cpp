@@ -125,11 +125,14 @@ void Run(QPrinter& printer, PrintJob& job) {
 }
 
 // The dialog leaves its "Pages from" choice enabled when there is no range of pages to choose.
-void HidePageRange(const QPrintDialog& dialog) {
+// Its list of pages is never offered: Qt honours it neither for a PDF file, which gets every page,
+// nor for a queue, for which it refuses any page but the first.
+void HidePageRange(const QPrintDialog& dialog, bool fromTo) {
     const auto* range = dialog.findChild<QWidget*>("gbPrintRange");
     if (range == nullptr) return;
-    for (const char* name :
-         {"printRange", "from", "label_3", "to", "pagesRadioButton", "pagesLineEdit"}) {
+    std::vector<const char*> names = {"pagesRadioButton", "pagesLineEdit"};
+    if (!fromTo) names.insert(names.end(), {"printRange", "from", "label_3", "to"});
+    for (const char* name : names) {
         if (auto* field = range->findChild<QWidget*>(name)) field->hide();
     }
 }
@@ -157,11 +160,8 @@ std::optional<PrintScope> ShowPrintDialog(const Document& document, PrintOffer o
     QPrintDialog dialog(&printer, DialogOwner());
     dialog.setOption(QAbstractPrintDialog::PrintSelection, offer.selection);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, offer.pageCount > 0);
-    if (offer.pageCount > 0) {
-        dialog.setMinMax(1, offer.pageCount);
-    } else {
-        HidePageRange(dialog);
-    }
+    if (offer.pageCount > 0) dialog.setMinMax(1, offer.pageCount);
+    HidePageRange(dialog, offer.pageCount > 0);
     const PrintDialogTexts texts(dialog);
     // The dialog takes the paper from the queue's defaults unless the user looks at the printer's
     // properties, where it shows.

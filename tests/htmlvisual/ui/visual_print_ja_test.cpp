@@ -93,6 +93,7 @@ TEST_F(VisualPrinting, ThePreviewPrintsTheChosenSheetsOnThePaperOfPrintSetup) {
     ExpectDialog([](QDialog& dialog) {
         auto& printDialog = dynamic_cast<QPrintDialog&>(dialog);
         EXPECT_EQ(printDialog.maxPage(), 3);
+        EXPECT_FALSE(dialog.findChild<QWidget*>("pagesLineEdit")->isVisibleTo(&dialog));
         dialog.findChild<QRadioButton*>("printRange")->click();
         dialog.findChild<QSpinBox*>("from")->setValue(2);
         dialog.findChild<QSpinBox*>("to")->setValue(2);

@@ -17,13 +17,11 @@ protected:
     PrintServer server_;
 };
 
-// Qt has no Japanese for these.
-TEST_F(JapanesePrintQueue, TheDialogAndThePrintersPropertiesSpeakJapanese) {
+// Qt has no Japanese for the page of the printer's own options.
+TEST_F(JapanesePrintQueue, ThePrintersPropertiesSpeakJapanese) {
     Open("memo.txt", "one");
-    ExpectDialog([](QDialog& dialog) {
-        EXPECT_EQ(dialog.findChild<QAbstractButton*>("pagesRadioButton")->text(), "ページ指定");
-        dialog.findChild<QAbstractButton*>("properties")->click();
-    });
+    ExpectDialog(
+        [](QDialog& dialog) { dialog.findChild<QAbstractButton*>("properties")->click(); });
     ExpectDialog([](QDialog& properties) {
         const auto& page = *properties.findChild<QWidget*>("cupsPropertiesPage");
         const auto& tabs = *properties.findChild<QTabWidget*>();
