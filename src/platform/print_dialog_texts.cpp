@@ -1,11 +1,7 @@
 #include "platform/print_dialog_texts.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QDialog>
-#include <QEvent>
 #include <QGroupBox>
-#include <QPrintDialog>
 #include <QTabWidget>
 #include <utility>
 
@@ -22,7 +18,9 @@ constexpr std::pair<const char*, Phrase> kTexts[] = {
     {"cupsPropertiesPage", {"Advanced", "詳細設定"}},
 };
 
-void Translate(const QWidget& window) {
+}  // namespace
+
+void TranslatePrintDialog(const QWidget& window) {
     for (const auto& [name, text] : kTexts) {
         if (auto* group = window.findChild<QGroupBox*>(name)) group->setTitle(Tr(text));
         if (auto* button = window.findChild<QAbstractButton*>(name)) button->setText(Tr(text));
@@ -34,22 +32,4 @@ void Translate(const QWidget& window) {
             }
         }
     }
-}
-
-}  // namespace
-
-PrintDialogTexts::PrintDialogTexts(QPrintDialog& dialog) {
-    Translate(dialog);
-    qApp->installEventFilter(this);
-}
-
-PrintDialogTexts::~PrintDialogTexts() {
-    qApp->removeEventFilter(this);
-}
-
-bool PrintDialogTexts::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show) {
-        if (auto* dialog = qobject_cast<QDialog*>(watched)) Translate(*dialog);
-    }
-    return false;
 }

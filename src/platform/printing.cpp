@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPainter>
@@ -24,6 +25,7 @@
 #include "platform/print_queue.h"
 #include "platform/print_setup_dialog.h"
 #include "platform/qt_text.h"
+#include "platform/shown_dialogs.h"
 #include "res/strings_print.h"
 
 namespace {
@@ -137,6 +139,23 @@ void HidePageRange(const QPrintDialog& dialog, bool fromTo) {
     }
 }
 
+// Chooses `paper` in a printer's properties when they are first shown, and says whether `shown`
+// holds them.
+bool ShowPaperOnce(QDialog& shown, const QPageSize& paper) {
+    auto* papers = shown.findChild<QComboBox*>("pageSizeCombo");
+    if (papers == nullptr) return false;
+    if (shown.property("paperShown").toBool()) return true;
+    shown.setProperty("paperShown", true);
+    for (int index = 0; index < papers->count(); ++index) {
+        const QVariant item = papers->itemData(index);
+        const bool same = item.canConvert<QPageSize>()
+                              ? item.value<QPageSize>().isEquivalentTo(paper)
+                              : papers->itemText(index) == paper.name();
+        if (same) papers->setCurrentIndex(index);
+    }
+    return true;
+}
+
 // The preview's own print dialog would offer pages that the job does not know of, and stamp its
 // pages with the time of the preview.
 QAction* PrintButton(const QPrintPreviewDialog& dialog) {
@@ -162,14 +181,16 @@ std::optional<PrintScope> ShowPrintDialog(const Document& document, PrintOffer o
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, offer.pageCount > 0);
     if (offer.pageCount > 0) dialog.setMinMax(1, offer.pageCount);
     HidePageRange(dialog, offer.pageCount > 0);
-    const PrintDialogTexts texts(dialog);
-    // The dialog takes the paper from the queue's defaults unless the user looks at the printer's
-    // properties, where it shows.
+    TranslatePrintDialog(dialog);
+    // The dialog would take the paper from the queue's defaults: the printer's properties start
+    // from the paper of Print Setup, and where the user never saw them that paper stays.
     const QPageLayout chosenPaper = printer.pageLayout();
     bool propertiesSeen = false;
-    if (auto* properties = dialog.findChild<QAbstractButton*>("properties")) {
-        QObject::connect(properties, &QAbstractButton::clicked, [&] { propertiesSeen = true; });
-    }
+    const ShownDialogs shownDialogs([&](QDialog& shown) {
+        TranslatePrintDialog(shown);
+        if (&shown != &dialog && ShowPaperOnce(shown, chosenPaper.pageSize()))
+            propertiesSeen = true;
+    });
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     if (!propertiesSeen) printer.setPageLayout(chosenPaper);
     return printer.printRange() == QPrinter::Selection ? PrintScope::Selection

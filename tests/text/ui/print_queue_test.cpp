@@ -1,3 +1,5 @@
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QPrintDialog>
 
 #include "support/window/editor_test.h"
@@ -35,6 +37,7 @@ TEST_F(PrintQueue, ARefusedJobIsReportedAndAStoppedQueueKeepsIt) {
     EXPECT_EQ(server_.Documents().size(), 1);
 }
 
+// Whether or not the user looks at the paper in the printer's properties.
 TEST_F(PrintQueue, ThePaperOfPrintSetupGoesWithTheJob) {
     ExpectDialog([](QDialog& setup) {
         Fill(setup, "Printer:", PrintServer::kQueue);
@@ -45,8 +48,21 @@ TEST_F(PrintQueue, ThePaperOfPrintSetupGoesWithTheJob) {
     Open("notes.txt", "one");
     ExpectPrintDialog();
     ChooseFromMenu(Cmd::Print);
-    ASSERT_EQ(server_.Documents().size(), 1);
-    EXPECT_EQ(PdfPageSize(server_.Documents()[0].toStdString()), "612 x 792 pts (letter)");
+    ExpectDialog([](QDialog& dialog) {
+        dialog.findChild<QAbstractButton*>("properties")->click();
+        dialog.accept();
+    });
+    ExpectDialog([](QDialog& properties) {
+        EXPECT_EQ(properties.findChild<QComboBox*>("pageSizeCombo")->currentText(), "US Letter");
+        properties.accept();
+    });
+    ChooseFromMenu(Cmd::Print);
+
+    const QStringList documents = server_.Documents();
+    ASSERT_EQ(documents.size(), 2);
+    for (const QString& document : documents) {
+        EXPECT_EQ(PdfPageSize(document.toStdString()), "612 x 792 pts (letter)");
+    }
 }
 
 }  // namespace
