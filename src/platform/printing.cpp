@@ -1,6 +1,5 @@
 #include "platform/printing.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
