@@ -1,8 +1,8 @@
 #include "platform/printing.h"
 
-#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "base/files.h"
@@ -21,8 +20,11 @@
 #include "base/size_limit_signal.h"
 #include "platform/document.h"
 #include "platform/messages.h"
+#include "platform/print_dialog_texts.h"
+#include "platform/print_queue.h"
 #include "platform/print_setup_dialog.h"
 #include "platform/qt_text.h"
+#include "platform/shown_dialogs.h"
 #include "res/strings_print.h"
 
 namespace {
@@ -114,34 +116,53 @@ void Run(QPrinter& printer, PrintJob& job) {
         if (IsPreviewing(printer)) QPainter blankPage(&printer);
         return;
     }
-    const bool toFile = !IsPreviewing(printer) && !printer.outputFileName().isEmpty();
-    if (!(toFile ? DrawPagesToFile : DrawPages)(printer, job, *pageCount)) {
+    const bool previewing = IsPreviewing(printer);
+    const bool toFile = !previewing && !printer.outputFileName().isEmpty();
+    // Qt gives no sign when a queue refuses the job, so the queue is asked before the job is made.
+    const bool taken = previewing || toFile || QueueTakesJobs(printer.printerName());
+    if (!taken || !(toFile ? DrawPagesToFile : DrawPages)(printer, job, *pageCount)) {
         ShowMessage(Str::FailedToPrint);
     }
 }
 
 // The dialog leaves its "Pages from" choice enabled when there is no range of pages to choose.
-void HidePageRange(const QPrintDialog& dialog) {
+// Its list of pages is never offered: Qt honours it neither for a PDF file, which gets every page,
+// nor for a queue, for which it refuses any page but the first.
+void HidePageRange(const QPrintDialog& dialog, bool fromTo) {
     const auto* range = dialog.findChild<QWidget*>("gbPrintRange");
     if (range == nullptr) return;
-    for (const char* name :
-         {"printRange", "from", "label_3", "to", "pagesRadioButton", "pagesLineEdit"}) {
+    std::vector<const char*> names = {"pagesRadioButton", "pagesLineEdit"};
+    if (!fromTo) names.insert(names.end(), {"printRange", "from", "label_3", "to"});
+    for (const char* name : names) {
         if (auto* field = range->findChild<QWidget*>(name)) field->hide();
     }
 }
 
-// Texts of the dialog that Qt leaves in English.
-void TranslateDuplex(const QPrintDialog& dialog) {
-    constexpr std::pair<const char*, Phrase> kTexts[] = {
-        {"duplex", {"Double Sided Printing", "両面印刷"}},
-        {"noDuplex", {"Off", "しない"}},
-        {"duplexLong", {"Long side binding", "長辺綴じ"}},
-        {"duplexShort", {"Short side binding", "短辺綴じ"}},
-    };
-    for (const auto& [name, text] : kTexts) {
-        if (auto* group = dialog.findChild<QGroupBox*>(name)) group->setTitle(Tr(text));
-        if (auto* button = dialog.findChild<QAbstractButton*>(name)) button->setText(Tr(text));
+// Chooses `paper` in a printer's properties when they are first shown, and says whether `shown`
+// holds them.
+bool ShowPaperOnce(QDialog& shown, const QPageSize& paper) {
+    auto* papers = shown.findChild<QComboBox*>("pageSizeCombo");
+    if (papers == nullptr) return false;
+    if (shown.property("paperShown").toBool()) return true;
+    shown.setProperty("paperShown", true);
+    for (int index = 0; index < papers->count(); ++index) {
+        const QVariant item = papers->itemData(index);
+        const bool same = item.canConvert<QPageSize>()
+                              ? item.value<QPageSize>().isEquivalentTo(paper)
+                              : papers->itemText(index) == paper.name();
+        if (same) papers->setCurrentIndex(index);
     }
+    return true;
+}
+
+// The preview's own print dialog would offer pages that the job does not know of, and stamp its
+// pages with the time of the preview.
+QAction* PrintButton(const QPrintPreviewDialog& dialog) {
+    const QString text = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* action : dialog.findChildren<QAction*>()) {
+        if (action->text() == text) return action;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -157,13 +178,20 @@ std::optional<PrintScope> ShowPrintDialog(const Document& document, PrintOffer o
     QPrintDialog dialog(&printer, DialogOwner());
     dialog.setOption(QAbstractPrintDialog::PrintSelection, offer.selection);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, offer.pageCount > 0);
-    if (offer.pageCount > 0) {
-        dialog.setMinMax(1, offer.pageCount);
-    } else {
-        HidePageRange(dialog);
-    }
-    TranslateDuplex(dialog);
+    if (offer.pageCount > 0) dialog.setMinMax(1, offer.pageCount);
+    HidePageRange(dialog, offer.pageCount > 0);
+    TranslatePrintDialog(dialog);
+    // The dialog would take the paper from the queue's defaults: the printer's properties start
+    // from the paper of Print Setup, and where the user never saw them that paper stays.
+    const QPageLayout chosenPaper = printer.pageLayout();
+    bool propertiesSeen = false;
+    const ShownDialogs shownDialogs([&](QDialog& shown) {
+        TranslatePrintDialog(shown);
+        if (&shown != &dialog && ShowPaperOnce(shown, chosenPaper.pageSize()))
+            propertiesSeen = true;
+    });
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (!propertiesSeen) printer.setPageLayout(chosenPaper);
     return printer.printRange() == QPrinter::Selection ? PrintScope::Selection
                                                        : PrintScope::Document;
 }
@@ -180,17 +208,26 @@ void Print(PrintJob& job) {
     Run(Printer(), job);
 }
 
-void ShowPrintPreview(const Document& document, PrintJob& job, int pagesShown) {
+void ShowPrintPreview(const Document& document, PrintJob& job, int pagesShown,
+                      const std::function<void(int pageCount)>& print) {
     QPrinter& printer = PrinterFor(document);
     if (!job.Paginate(printer)) return;
 
     QWidget* owner = DialogOwner();
     QPrintPreviewDialog dialog(&printer, owner);
     if (owner != nullptr) dialog.resize(owner->size() * 0.9);
-    if (auto* pages = dialog.findChild<QPrintPreviewWidget*>(); pages && pagesShown > 1) {
-        pages->setFacingPagesViewMode();
-    }
+    auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+    if (pages != nullptr && pagesShown > 1) pages->setFacingPagesViewMode();
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                      [&job](QPrinter* target) { Run(*target, job); });
+    bool printing = false;
+    if (QAction* button = PrintButton(dialog)) {
+        QObject::disconnect(button, &QAction::triggered, &dialog, nullptr);
+        QObject::connect(button, &QAction::triggered, &dialog, [&] {
+            printing = true;
+            dialog.accept();
+        });
+    }
     dialog.exec();
+    if (printing) print(pages != nullptr ? pages->pageCount() : 0);
 }

@@ -3,6 +3,7 @@
 // printer, pages go to a PDF file.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 class Document;
@@ -37,5 +38,8 @@ std::optional<PrintScope> ShowPrintDialog(const Document& document, PrintOffer o
 void UseDefaultPrinter(const Document& document);
 void Print(PrintJob& job);
 
-// Shows two pages side by side when `pagesShown` is more than 1.
-void ShowPrintPreview(const Document& document, PrintJob& job, int pagesShown);
+// Shows two pages side by side when `pagesShown` is more than 1. Its Print button closes it and
+// then calls `print` with the count of pages it showed; that asks for the printer as the
+// document's own Print does.
+void ShowPrintPreview(const Document& document, PrintJob& job, int pagesShown,
+                      const std::function<void(int pageCount)>& print);

@@ -16,8 +16,9 @@ constexpr int kMarkLength = 8;
 // The characters appear when it ends, over all shadings, underlines and marks.
 class LinePainter {
 public:
-    LinePainter(QPainter& painter, const CHtwDoc& document, Medium medium)
-        : painter_(painter), document_(document), medium_(medium) {}
+    LinePainter(QPainter& painter, const CHtwDoc& document, const LineMeasure& measure,
+                Medium medium)
+        : painter_(painter), document_(document), measure_(measure), medium_(medium) {}
 
     void DrawLine(const HtwLine& line);
 
@@ -30,6 +31,7 @@ private:
 
     QPainter& painter_;
     const CHtwDoc& document_;
+    const LineMeasure& measure_;
     Medium medium_;
     const CHtwTextBuffer& text_ = document_.Model().Text();
     const CHtwPageAttributes& page_ = document_.Model().Page();
@@ -37,7 +39,7 @@ private:
 };
 
 void LinePainter::DrawLine(const HtwLine& line) {
-    const LineMeasure& measure = document_.Model().Layout().Measure();
+    const LineMeasure& measure = measure_;
     int x = 0;
     for (Offset pos = line.start; pos < line.end; pos = text_.NextCharPos(pos)) {
         const CharAttributes& attributes = text_.AttributesAt(pos);
@@ -103,8 +105,8 @@ void LinePainter::DrawMark(Offset pos, const QRect& cell) {
 
 }  // namespace
 
-void DrawLines(QPainter& painter, const CHtwDoc& document, std::span<const HtwLine> lines,
-               Medium medium) {
-    LinePainter linePainter(painter, document, medium);
+void DrawLines(QPainter& painter, const CHtwDoc& document, const LineMeasure& measure,
+               std::span<const HtwLine> lines, Medium medium) {
+    LinePainter linePainter(painter, document, measure, medium);
     for (const HtwLine& line : lines) linePainter.DrawLine(line);
 }

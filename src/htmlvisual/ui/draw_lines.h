@@ -10,6 +10,6 @@ class QPainter;
 // Paper shows no Enter and Tab marks, and links in their own colour.
 enum class Medium { Screen, Paper };
 
-// The painter has the page's coordinates.
-void DrawLines(QPainter& painter, const CHtwDoc& document, std::span<const HtwLine> lines,
-               Medium medium);
+// The painter has the page's coordinates; the lines are those that `measure` made.
+void DrawLines(QPainter& painter, const CHtwDoc& document, const LineMeasure& measure,
+               std::span<const HtwLine> lines, Medium medium);

@@ -79,7 +79,7 @@ void CHtwEV::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.translate(-ScrollPosition());
     painter.fillRect(area, ToQColor(page.BackgroundColor()));
-    DrawLines(painter, document_, lines, Medium::Screen);
+    DrawLines(painter, document_, Layout().Measure(), lines, Medium::Screen);
     for (const HtwLine& line : lines) InvertRect(painter, SelectedPart(line));
     painter.resetTransform();
     PaintCaret(painter, page.TextColor(), page.BackgroundColor());

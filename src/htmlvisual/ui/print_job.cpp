@@ -18,14 +18,20 @@ constexpr int kBannerPoints = 10;
 HtwPrintJob::HtwPrintJob(const CHtwDoc& document)
     : document_(document), sheet_(document.PageLayout()) {}
 
+// The margins stay those of the document; the pages between them grow or shrink with the paper,
+// and their text wraps anew, as it would on a screen page of that size.
 std::optional<int> HtwPrintJob::Paginate(const QPrinter& printer) {
     pixelsPerInch_ = {printer.logicalDpiX(), printer.logicalDpiY()};
     printable_ = {0, 0, printer.width(), printer.height()};
-    return CountSheets(sheet_, document_.Model().Layout().PrintedPageCount());
+    sheet_.paperWidth = DeviceToTenthMm(pixelsPerInch_.x(), printable_.width());
+    sheet_.paperHeight = DeviceToTenthMm(pixelsPerInch_.y(), printable_.height());
+    const HtwModel& model = document_.Model();
+    layout_.emplace(model.Text(), model.Fonts(), ScreenLayoutSettings(sheet_, g_htmlMode));
+    return CountSheets(sheet_, layout_->PrintedPageCount());
 }
 
 void HtwPrintJob::PrintPage(QPainter& painter, int sheet) {
-    const int pageCount = document_.Model().Layout().PrintedPageCount();
+    const int pageCount = layout_->PrintedPageCount();
     painter.setPen(Qt::black);
     PrintHeaderFooter(painter, PageEdge::Top, sheet);
     for (int row = 0; row < sheet_.pagesDown; ++row) {
@@ -70,13 +76,13 @@ void HtwPrintJob::DrawSeparators(QPainter& painter, int row, int column) const {
 }
 
 void HtwPrintJob::DrawPage(QPainter& painter, int page, QPoint corner) const {
-    const HtwLayout& layout = document_.Model().Layout();
+    const HtwLayout& layout = *layout_;
     const qreal scale = qreal(pixelsPerInch_.y()) / g_screenPixelsPerInchY;
     painter.save();
     painter.translate(corner);
     painter.scale(scale, scale);
     painter.translate(0, -layout.GetPageTop(page));
-    DrawLines(painter, document_, layout.LinesOfPage(page), Medium::Paper);
+    DrawLines(painter, document_, layout.Measure(), layout.LinesOfPage(page), Medium::Paper);
     painter.restore();
 }
 

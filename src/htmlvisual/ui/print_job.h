@@ -2,12 +2,14 @@
 #pragma once
 
 #include <QPoint>
+#include <optional>
 
 #include "htmlvisual/ui/document.h"
 #include "platform/printing.h"
 #include "text/ui/print_banner.h"
 
-// What a `PrintJob` calls a page is a sheet here.
+// What a `PrintJob` calls a page is a sheet here. The pages are laid out again for the sheet that
+// is printed, which need not be the paper that the screen shows.
 class HtwPrintJob final : public PrintJob {
 public:
     explicit HtwPrintJob(const CHtwDoc& document);
@@ -23,7 +25,8 @@ private:
     void PrintHeaderFooter(QPainter& painter, PageEdge edge, int sheet) const;
 
     const CHtwDoc& document_;
-    const CPageLayoutDefaults& sheet_;
+    CPageLayoutDefaults sheet_;  // with the printable area of the paper
+    std::optional<HtwLayout> layout_;
     QPoint pixelsPerInch_;
     QRect printable_;
 };

@@ -119,7 +119,9 @@ void CHtwView::OnHtmlPage() {
 
 void CHtwView::OnPrintPreview() {
     HtwPrintJob job(Doc());
-    ShowPrintPreview(Doc(), job, /*pagesShown=*/1);
+    ShowPrintPreview(Doc(), job, /*pagesShown=*/1, [this, &job](int sheets) {
+        if (ShowPrintDialog(Doc(), {.pageCount = sheets})) Print(job);
+    });
 }
 
 void CHtwView::ShowFindReplaceDialog(CSearchDialog::Kind kind) {

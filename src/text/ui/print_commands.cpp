@@ -31,7 +31,8 @@ void OnPrintPreview(CQuenzView& view) {
     if (!CheckFreeMemory()) return;
     g_operationRecorder.RecordFrameCommand(Cmd::PrintPreview);
     TextPrintJob job(view.Doc(), std::nullopt);
-    ShowPrintPreview(view.Doc(), job, g_previewPages);
+    // Printing from the preview is the command Print, with a job of its own.
+    ShowPrintPreview(view.Doc(), job, g_previewPages, [&view](int) { OnPrint(view); });
 }
 
 void OnPageLayout(CQuenzView& /*view*/) {

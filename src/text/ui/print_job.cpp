@@ -31,13 +31,13 @@ bool IsAsciiText(char byte) {
 }  // namespace
 
 TextPrintJob::TextPrintJob(const CQuenzDoc& document, std::optional<TextRange> selection)
-    : document_(document), selection_(selection) {
+    : document_(document), selection_(selection) {}
+
+std::optional<int> TextPrintJob::Paginate(const QPrinter& printer) {
     const QDateTime now = QDateTime::currentDateTime();
     date_ = QLocale::c().toString(now, Tr("MM/dd/yy", "yy/MM/dd")).toStdU16String();
     time_ = QLocale::c().toString(now, Tr("hh:mm:ss AP", "HH:mm:ss")).toStdU16String();
-}
 
-std::optional<int> TextPrintJob::Paginate(const QPrinter& printer) {
     const CellFont font(g_printLayout.font, printer.logicalDpiY());
     printer_ = {printer.logicalDpiX(), printer.logicalDpiY(), printer.width(),
                 printer.height(),      font.CharWidth(),      font.Height()};

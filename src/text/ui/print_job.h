@@ -12,9 +12,9 @@ class CQuenzDoc;
 
 class TextPrintJob final : public PrintJob {
 public:
-    // Every page shows the time at which the job was made.
     TextPrintJob(const CQuenzDoc& document, std::optional<TextRange> selection);
 
+    // Each run of the job starts here, and every page of it shows the time it started.
     std::optional<int> Paginate(const QPrinter& printer) override;
     void PrintPage(QPainter& painter, int page) override;
 

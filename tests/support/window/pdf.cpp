@@ -30,3 +30,13 @@ double LeftEdgeInPdf(const std::string& path, const QString& word) {
     if (!match.hasMatch()) throw std::runtime_error(word.toStdString() + " is not printed");
     return match.captured(1).toDouble();
 }
+
+QString PdfPageSize(const std::string& path) {
+    QProcess reader;
+    reader.start("pdfinfo", {QString::fromStdString(path)});
+    if (!reader.waitForFinished(-1) || reader.exitCode() != 0) {
+        throw std::runtime_error("pdfinfo cannot read " + path);
+    }
+    const QString info = QString::fromUtf8(reader.readAllStandardOutput());
+    return info.section("Page size:", 1).section('\n', 0, 0).simplified();
+}

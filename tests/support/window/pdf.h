@@ -6,5 +6,7 @@
 
 // The text of each page, with every run of blanks and line ends as one blank.
 QStringList PdfPages(const std::string& path);
+// As pdfinfo gives it: "612 x 792 pts (letter)".
+QString PdfPageSize(const std::string& path);
 // In points; throws when the word is not on any page.
 double LeftEdgeInPdf(const std::string& path, const QString& word);

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -18,6 +19,16 @@ std::string NumberedLines(int count) {
     std::string text;
     for (int i = 1; i <= count; ++i) text += "line" + std::to_string(i) + "\r\n";
     return text;
+}
+
+// Visible choices of the print range.
+QStringList RangeChoices(const QDialog& dialog) {
+    const auto& range = *dialog.findChild<QWidget*>("gbPrintRange");
+    QStringList choices;
+    for (const QRadioButton* choice : range.findChildren<QRadioButton*>()) {
+        if (choice->isVisibleTo(&range) && choice->isEnabled()) choices << choice->text();
+    }
+    return choices;
 }
 
 class Printing : public EditorTest {
@@ -59,12 +70,7 @@ TEST_F(Printing, ASelectionIsPrintedByWholeRows) {
     g_printLayout.header.enabled = 0;
     ExpectDialog([](QDialog& dialog) {
         // The whole text or the selection, and no range of pages.
-        const auto& range = *dialog.findChild<QWidget*>("gbPrintRange");
-        QStringList choices;
-        for (const QRadioButton* choice : range.findChildren<QRadioButton*>()) {
-            if (choice->isVisibleTo(&range) && choice->isEnabled()) choices << choice->text();
-        }
-        EXPECT_EQ(choices, QStringList({"Print all", "Selection"}));
+        EXPECT_EQ(RangeChoices(dialog), QStringList({"Print all", "Selection"}));
         dialog.accept();
     });
     ChooseFromMenu(Cmd::Print);
@@ -125,6 +131,37 @@ TEST_F(Printing, AFileThatCannotBeFinishedIsReportedAndNotLeft) {
     ExpectMessage("Could not start print job.");
     ChooseFromMenu(Cmd::Print);
     EXPECT_FALSE(FileExists(Home().Path("notes.pdf")));
+}
+
+void PressPrintButton(QDialog& preview) {
+    for (QAction* action : preview.findChildren<QAction*>()) {
+        if (action->text() == "Print") return action->trigger();
+    }
+    FAIL() << "the preview has no Print button";
+}
+
+TEST_F(Printing, ThePreviewsPrintButtonMakesAJobOfItsOwnLikeFilePrint) {
+    Open("notes.txt", NumberedLines(150));
+    ActiveEditWindow()->SelectRange(0, 6);
+    g_printLayout.header.text = "&t";
+    const QTime opened = QTime::currentTime();
+    ExpectDialog([](QDialog& preview) {
+        QTest::qWait(2100);
+        PressPrintButton(preview);
+    });
+    ExpectDialog([](QDialog& dialog) {
+        EXPECT_EQ(RangeChoices(dialog), QStringList({"Print all", "Selection"}));
+        dialog.findChild<QRadioButton*>("printAll")->click();
+        dialog.accept();
+    });
+    ChooseFromMenu(Cmd::PrintPreview);
+
+    const QStringList pages = PdfPages(Home().Path("notes.pdf"));
+    ASSERT_EQ(pages.size(), 3);
+    const QTime stamped = QTime::fromString(pages[0].section(' ', 0, 1), "hh:mm:ss AP");
+    ASSERT_TRUE(stamped.isValid()) << pages[0].toStdString();
+    constexpr int kDay = 24 * 60 * 60;
+    EXPECT_GE((opened.secsTo(stamped) + kDay) % kDay, 2);
 }
 
 TEST_F(Printing, ThePreviewFollowsThePaper) {

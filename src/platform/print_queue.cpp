@@ -1,0 +1,19 @@
+#include "platform/print_queue.h"
+
+#include <QProcess>
+
+bool QueueTakesJobs(const QString& queue) {
+    // Qt hands a job to the queue and does not say when it is refused, so the question is put to
+    // the print system's own tool, in its untranslated words.
+    QProcess status;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C");
+    status.setProcessEnvironment(environment);
+    // An instance of a queue, "queue/name", is only a set of options for it.
+    const QString name = queue.section('/', 0, 0);
+    status.start("lpstat", {"-a", name});
+    if (!status.waitForStarted()) return true;
+    status.waitForFinished();
+    const QString answer = QString::fromLocal8Bit(status.readAllStandardOutput());
+    return answer.startsWith(name + " accepting requests");
+}
