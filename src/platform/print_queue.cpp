@@ -12,8 +12,14 @@ bool QueueTakesJobs(const QString& queue) {
     // An instance of a queue, "queue/name", is only a set of options for it.
     const QString name = queue.section('/', 0, 0);
     status.start("lpstat", {"-a", name});
+    // Without an answer in time nothing is known, and the job goes to the queue as it would.
+    constexpr int kAnswerMs = 5000;
     if (!status.waitForStarted()) return true;
-    status.waitForFinished();
+    if (!status.waitForFinished(kAnswerMs)) {
+        status.kill();
+        status.waitForFinished();
+        return true;
+    }
     const QString answer = QString::fromLocal8Bit(status.readAllStandardOutput());
     return answer.startsWith(name + " accepting requests");
 }
