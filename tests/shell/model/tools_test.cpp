@@ -22,9 +22,11 @@ protected:
     // The arguments that the program received, each in brackets.
     std::string Received(const std::string& arguments, int internalCommand,
                          const std::string& path) {
-        const ToolCommand command =
-            BuildToolCommand({program_, arguments, dir_.Path(), internalCommand},
-                             {path, [](char code) { return code == 'l' ? "12" : "two words"; }});
+        const ToolCommand command = BuildToolCommand(
+            {program_, arguments, dir_.Path(), internalCommand},
+            {path, [](char code) { return code == 'l'   ? "12"
+                                          : code == 'z' ? ""
+                                                        : "two words"; }});
         std::vector<const char*> argv = {command.program.c_str()};
         for (const std::string& argument : command.arguments) argv.push_back(argument.c_str());
         argv.push_back(nullptr);
@@ -49,7 +51,8 @@ TEST_F(ToolCommandTest, AFileNameIsDataWithOrWithoutTheShellAndQuotes) {
     const std::pair<const char*, std::string> cases[] = {
         {"$n", "[" + kName + "]"},
         {"\"$f\" '$n'", "[" + path + "][" + kName + "]"},
-        {"-o$n.bak  +$l $D", "[-o" + kName + ".bak][+12][two][words]"},
+        {"-o$n.bak  +$l $D", "[-o" + kName + ".bak][+12][two words]"},
+        {"$z $l \"$z\" x$z", "[][12][][x]"},
         {"\"it's $n\" 'say \"$n\"'", "[it's " + kName + "][say \"" + kName + "\"]"},
         {"\\\"$n \"\" $$$n", "[\"" + kName + "][][$" + kName + "]"},
         {"\\$n \"\\$n\"", "[\\" + kName + "][\\" + kName + "]"},
@@ -59,7 +62,8 @@ TEST_F(ToolCommandTest, AFileNameIsDataWithOrWithoutTheShellAndQuotes) {
             EXPECT_EQ(Received(arguments, internalCommand, path), expected)
                 << arguments << internalCommand;
         }
-        EXPECT_EQ(Received("a $f b $", internalCommand, ""), "[a][b]");
+        // Without a document its name is still an argument, and the next one keeps its place.
+        EXPECT_EQ(Received("a $f $n $l b $", internalCommand, ""), "[a][][][12][b]");
         const std::string longPath = "/" + Repeat("p", 250);
         EXPECT_EQ(Received("$f $f", internalCommand, longPath), Repeat("[" + longPath + "]", 2));
     }
@@ -68,7 +72,8 @@ TEST_F(ToolCommandTest, AFileNameIsDataWithOrWithoutTheShellAndQuotes) {
 }
 
 TEST_F(ToolCommandTest, WhatTheUserTypedKeepsItsShellMeaning) {
-    EXPECT_EQ(Received("o* $$((1+2)) $$#; echo $$0 >>out", 1, ""), "[out][3][0]sh\n");
+    EXPECT_EQ(Received("o* $$((1+2)) $$(($l+1)) $$#; echo $$0 >>out", 1, ""),
+              "[out][3][13][0]sh\n");
     EXPECT_EQ(Received("\"$$(printf %s '$n')\" \"`printf %s '$n'`\"", 1, kName),
               Repeat("[" + kName + "]", 2));
     EXPECT_EQ(Received("o* ; don't C:\\dir", 0, ""), "[o*][;][don't][C:\\dir]");
