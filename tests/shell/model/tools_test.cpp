@@ -99,4 +99,56 @@ TEST(ToolOutputTest, TheTextDoesNotDependOnWhereThePiecesEnd) {
     g_isShiftJisFont = false;
 }
 
+// What gcc writes in a UTF-8 locale, a grep over Shift JIS files, and the like.
+TEST(ToolOutputTest, AUtf8LineTakesTheCodePageAndAnyOtherKeepsItsBytes) {
+    const std::string quoted = "a.c:3: error: \xE2\x80\x98twice\xE2\x80\x99 declared";
+    const std::string shiftJis = Iconv("表示: “x” ‘y’", "UTF-8", "CP932");
+    for (const bool japanese : {false, true}) {
+        g_isShiftJisFont = japanese;
+        const char* page = japanese ? "CP932" : "CP1252";
+        const std::pair<std::string, std::string> lines[] = {
+            {quoted, Iconv(quoted, "UTF-8", page)},
+            {"caf\xC3\xA9 \xF0\x9F\x98\x80", japanese ? "caf? ?" : "caf\xE9 ?"},
+            {shiftJis, shiftJis},
+            {"caf\xE9", "caf\xE9"},
+            {"\xE2\x80\x98half of it is \xE9", "\xE2\x80\x98half of it is \xE9"},
+            {"\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80", "\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80"},
+            {"ascii", "ascii"},
+        };
+        // Alternate line ends, and none after the last line.
+        std::string output;
+        std::string expected;
+        for (const auto& [line, text] : lines) {
+            const bool first = output.empty();
+            output += (first ? "" : expected.size() % 2 == 0 ? "\n" : "\r\n") + line;
+            expected += (first ? "" : "\r\n") + text;
+        }
+        for (std::size_t cut = 0; cut <= output.size(); ++cut) {
+            ToolOutputFilter filter;
+            std::string text = filter.Convert(output.substr(0, cut));
+            text += filter.Convert(output.substr(cut));
+            EXPECT_EQ(text + filter.Finish(), expected) << japanese << cut;
+        }
+    }
+    g_isShiftJisFont = false;
+}
+
+TEST(ToolOutputTest, ALongLineIsJudgedInPartsThatNoPieceEndMoves) {
+    g_isShiftJisFont = true;
+    const std::size_t length = 2 * ToolOutputFilter::kLongestJudgedLine + 10;
+    const std::string utf8 = Repeat("\xE2\x80\x98", length / 3);
+    const std::string shiftJis = "x" + Repeat("\x88\x9F", length / 2);
+    for (const std::string& line : {utf8, shiftJis}) {
+        const std::string expected = line == utf8 ? Iconv(line, "UTF-8", "CP932") : line;
+        for (const std::size_t cut : {std::size_t{1}, std::size_t{2}, length / 2, length - 1}) {
+            ToolOutputFilter filter;
+            std::string text = filter.Convert(line.substr(0, cut));
+            EXPECT_FALSE(text.ends_with('\x88')) << cut;
+            text += filter.Convert(line.substr(cut));
+            EXPECT_EQ(text + filter.Finish(), expected) << cut;
+        }
+    }
+    g_isShiftJisFont = false;
+}
+
 }  // namespace
