@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 
 #include "platform/command_widgets.h"
@@ -171,6 +173,22 @@ bool ChildFrame::eventFilter(QObject* watched, QEvent* event) {
     return QMdiSubWindow::eventFilter(watched, event);
 }
 
+void ChildFrame::changeEvent(QEvent* event) {
+    constexpr Qt::WindowStates kMinimizedOrMaximized = Qt::WindowMinimized | Qt::WindowMaximized;
+    const bool restored = event->type() == QEvent::WindowStateChange && placed_ &&
+                          static_cast<QWindowStateChangeEvent*>(event)->oldState().testAnyFlags(
+                              kMinimizedOrMaximized) &&
+                          !windowState().testAnyFlags(kMinimizedOrMaximized);
+    if (!restored) return QMdiSubWindow::changeEvent(event);
+    // Qt puts the frame back where it stood when it was maximised, in part through posted events.
+    restoring_ = true;
+    QMdiSubWindow::changeEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        restoring_ = false;
+        FitPlacement();
+    });
+}
+
 void ChildFrame::closeEvent(QCloseEvent* event) {
     // The workspace takes the frame away, not Qt.
     event->ignore();
@@ -192,7 +210,7 @@ void ChildFrame::resizeEvent(QResizeEvent* event) {
 }
 
 void ChildFrame::NoteNormalGeometry() {
-    if (isMaximized() || isMinimized()) return;
+    if (restoring_ || isMaximized() || isMinimized()) return;
     // Only the user, or an arrangement of the windows, puts the frame anywhere else.
     if (placed_ && geometry() != PlacedRect()) placed_.reset();
     normalGeometry_ = geometry();

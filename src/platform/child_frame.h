@@ -42,6 +42,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -71,4 +72,6 @@ private:
     // the cabinet were placed in it: so the stored rectangle is kept, not what the provisional
     // size of the main window left of it.
     std::optional<WindowPlacement> placed_;
+    // Qt restores a maximised frame to where it stood when it was maximised.
+    bool restoring_ = false;
 };

@@ -266,6 +266,19 @@ TEST_F(StartUp, AReopenedWindowKeepsItsStoredPlaceUntilTheUserMovesIt) {
     frame->move(30, 40);
     ASSERT_TRUE(Exit());
     EXPECT_EQ(storedRect().topLeft(), QPoint(30, 40));
+
+    // Restored from maximised, it takes its stored place too.
+    frame = startSmall();
+    frame->setGeometry(10, 20, 600, 400);
+    frame->showMaximized();
+    ASSERT_TRUE(Exit());
+    frame = startSmall();
+    ASSERT_TRUE(frame->isMaximized());
+    MainFrame().resize(700, 500);
+    QTest::qWait(0);
+    frame->showNormal();
+    QTest::qWait(0);
+    EXPECT_EQ(frame->geometry(), QRect(10, 20, 600, 400));
 }
 
 TEST_F(StartUp, TheCommandLineNamesCabinetFileAndPlace) {
