@@ -19,6 +19,7 @@ std::string Judged(std::string_view line) {
 std::size_t UnfinishedUtf8(std::string_view text) {
     for (std::size_t back = 1; back <= std::min<std::size_t>(3, text.size()); ++back) {
         const auto byte = static_cast<unsigned char>(text[text.size() - back]);
+        if (byte < 0x80) return 0;
         if (byte < 0xC0) continue;
         const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
         return length > back ? back : 0;
