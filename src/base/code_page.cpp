@@ -168,6 +168,36 @@ std::string EncodeUtf8(std::string_view utf8, CodePage page) {
     return bytes;
 }
 
+bool IsWellFormedUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto first = static_cast<unsigned char>(bytes[i++]);
+        if (first < 0x80) continue;
+        // The range of the second byte narrows where a shorter form or a surrogate would begin.
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        int missing = 0;
+        if (first >= 0xC2 && first <= 0xDF) {
+            missing = 1;
+        } else if (first >= 0xE0 && first <= 0xEF) {
+            missing = 2;
+            if (first == 0xE0) low = 0xA0;
+            if (first == 0xED) high = 0x9F;
+        } else if (first >= 0xF0 && first <= 0xF4) {
+            missing = 3;
+            if (first == 0xF0) low = 0x90;
+            if (first == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        for (; missing > 0; --missing, low = 0x80, high = 0xBF) {
+            if (i == bytes.size()) return false;
+            const auto next = static_cast<unsigned char>(bytes[i++]);
+            if (next < low || next > high) return false;
+        }
+    }
+    return true;
+}
+
 std::string DecodeToUtf8(std::string_view bytes, CodePage page) {
     std::string utf8;
     for (const char16_t unit : Decode(bytes, page)) {

@@ -53,6 +53,8 @@ std::u16string Decode(std::string_view bytes, CodePage page = ActiveCodePage());
 // A character that the page lacks becomes "?".
 std::string Encode(std::u16string_view text, CodePage page = ActiveCodePage());
 std::string EncodeUtf8(std::string_view utf8, CodePage page = ActiveCodePage());
+// Only the shortest form of each character, no surrogate, nothing beyond U+10FFFF.
+bool IsWellFormedUtf8(std::string_view bytes);
 std::string DecodeToUtf8(std::string_view bytes, CodePage page = ActiveCodePage());
 
 // The longest start of `bytes` that has at most `limit` bytes and splits no pair.

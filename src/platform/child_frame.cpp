@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 
 #include "platform/command_widgets.h"
@@ -127,12 +129,33 @@ void ChildFrame::CloseViews() {
 }
 
 WindowPlacement ChildFrame::Placement() const {
-    return PlacementOf(*this, normalGeometry_.isValid() ? normalGeometry_ : QRect({}, sizeHint()));
+    WindowPlacement placement =
+        PlacementOf(*this, normalGeometry_.isValid() ? normalGeometry_ : QRect({}, sizeHint()));
+    if (placed_) {
+        placement.left = placed_->left;
+        placement.top = placed_->top;
+        placement.right = placed_->right;
+        placement.bottom = placed_->bottom;
+    }
+    return placement;
 }
 
 void ChildFrame::SetPlacement(const WindowPlacement& placement) {
-    if (const auto rect = NormalRect(placement, window()->rect()))
-        setGeometry(normalGeometry_ = *rect);
+    if (!NormalRect(placement, window()->rect())) return;
+    placed_ = placement;
+    window()->installEventFilter(this);
+    FitPlacement();
+}
+
+std::optional<QRect> ChildFrame::PlacedRect() const {
+    return placed_ ? NormalRect(*placed_, window()->rect()) : std::nullopt;
+}
+
+void ChildFrame::FitPlacement() {
+    const std::optional<QRect> rect = PlacedRect();
+    if (!rect) return;
+    normalGeometry_ = *rect;
+    if (!isMaximized() && !isMinimized()) setGeometry(*rect);
 }
 
 QSize ChildFrame::sizeHint() const {
@@ -143,6 +166,27 @@ QSize ChildFrame::sizeHint() const {
 
 QSize ChildFrame::minimumSizeHint() const {
     return isMinimized() ? QMdiSubWindow::minimumSizeHint() : QSize(160, 80);
+}
+
+bool ChildFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::Resize) FitPlacement();
+    return QMdiSubWindow::eventFilter(watched, event);
+}
+
+void ChildFrame::changeEvent(QEvent* event) {
+    constexpr Qt::WindowStates kMinimizedOrMaximized = Qt::WindowMinimized | Qt::WindowMaximized;
+    const bool restored = event->type() == QEvent::WindowStateChange && placed_ &&
+                          static_cast<QWindowStateChangeEvent*>(event)->oldState().testAnyFlags(
+                              kMinimizedOrMaximized) &&
+                          !windowState().testAnyFlags(kMinimizedOrMaximized);
+    if (!restored) return QMdiSubWindow::changeEvent(event);
+    // Qt puts the frame back where it stood when it was maximised, in part through posted events.
+    restoring_ = true;
+    QMdiSubWindow::changeEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        restoring_ = false;
+        FitPlacement();
+    });
 }
 
 void ChildFrame::closeEvent(QCloseEvent* event) {
@@ -166,5 +210,8 @@ void ChildFrame::resizeEvent(QResizeEvent* event) {
 }
 
 void ChildFrame::NoteNormalGeometry() {
-    if (!isMaximized() && !isMinimized()) normalGeometry_ = geometry();
+    if (restoring_ || isMaximized() || isMinimized()) return;
+    // Only the user, or an arrangement of the windows, puts the frame anywhere else.
+    if (placed_ && geometry() != PlacedRect()) placed_.reset();
+    normalGeometry_ = geometry();
 }

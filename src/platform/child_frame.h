@@ -3,6 +3,7 @@
 
 #include <QMdiSubWindow>
 #include <array>
+#include <optional>
 
 #include "base/window_placement.h"
 #include "platform/document.h"
@@ -29,7 +30,8 @@ public:
     void ActivatePane(int step);
 
     WindowPlacement Placement() const;
-    // Takes the rectangle only; showing the frame is the workspace's part.
+    // Takes the rectangle only; showing the frame is the workspace's part. Until the user moves or
+    // sizes the frame, it keeps this rectangle, fitted into the main window as that changes size.
     void SetPlacement(const WindowPlacement& placement);
 
     // Takes the views away from the document, before the frame is deleted.
@@ -39,6 +41,8 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -54,6 +58,8 @@ private:
     void OpenView(Pane& pane);
     void CloseView(Pane& pane);
     void NoteNormalGeometry();
+    std::optional<QRect> PlacedRect() const;
+    void FitPlacement();
 
     Document& document_;
     QSplitter* rows_ = nullptr;
@@ -62,4 +68,10 @@ private:
     QList<int> widths_{1, 0};
     View* activeView_ = nullptr;
     QRect normalGeometry_;
+    // A window manager maximises the main window when it pleases, often after the documents of
+    // the cabinet were placed in it: so the stored rectangle is kept, not what the provisional
+    // size of the main window left of it.
+    std::optional<WindowPlacement> placed_;
+    // Qt restores a maximised frame to where it stood when it was maximised.
+    bool restoring_ = false;
 };

@@ -236,6 +236,51 @@ TEST_F(StartUp, TheCabinetBringsBackWhatStillExists) {
     EXPECT_THAT(Titles(), ElementsAre("Untitled1"));
 }
 
+TEST_F(StartUp, AReopenedWindowKeepsItsStoredPlaceUntilTheUserMovesIt) {
+    const auto storedRect = [&] {
+        const WindowPlacement placement =
+            ReadCabinet(Home().Path("varno.cab")).file.value().documents.at(0).placement;
+        return QRect(QPoint(placement.left, placement.top),
+                     QPoint(placement.right - 1, placement.bottom - 1));
+    };
+    const auto startSmall = [&] {
+        // As the main window is before a window manager maximises it.
+        Home().Write("varno/varno.INI", "[Settings]\nWindowPos=0,1,-1,-1,-1,-1,0,0,400,300\n");
+        Start();
+        return MainFrame().GetWorkspace().ActiveFrame();
+    };
+    Open("a.txt", "text");
+    MainFrame().GetWorkspace().ActiveFrame()->showNormal();
+    MainFrame().GetWorkspace().ActiveFrame()->setGeometry(10, 20, 600, 400);
+    ASSERT_TRUE(Exit());
+
+    ChildFrame* frame = startSmall();
+    EXPECT_LE(frame->width(), 400);
+    ASSERT_TRUE(Exit());
+    EXPECT_EQ(storedRect(), QRect(10, 20, 600, 400));
+
+    frame = startSmall();
+    MainFrame().resize(700, 500);
+    QTest::qWait(0);
+    EXPECT_EQ(frame->geometry(), QRect(10, 20, 600, 400));
+    frame->move(30, 40);
+    ASSERT_TRUE(Exit());
+    EXPECT_EQ(storedRect().topLeft(), QPoint(30, 40));
+
+    // Restored from maximised, it takes its stored place too.
+    frame = startSmall();
+    frame->setGeometry(10, 20, 600, 400);
+    frame->showMaximized();
+    ASSERT_TRUE(Exit());
+    frame = startSmall();
+    ASSERT_TRUE(frame->isMaximized());
+    MainFrame().resize(700, 500);
+    QTest::qWait(0);
+    frame->showNormal();
+    QTest::qWait(0);
+    EXPECT_EQ(frame->geometry(), QRect(10, 20, 600, 400));
+}
+
 TEST_F(StartUp, TheCommandLineNamesCabinetFileAndPlace) {
     Start({"/A=other.cab", "/L3", "-c=2", Home().Write("a.txt", "1\r\n2\r\nthree")});
     EXPECT_THAT(Titles(), ElementsAre("a.txt"));

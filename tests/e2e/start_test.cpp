@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <QFileInfo>
+#include <cctype>
 #include <filesystem>
+#include <regex>
 #include <set>
 
 #include "support/desktop/desktop.h"
@@ -9,6 +11,7 @@
 namespace {
 
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using testing::MatchesRegex;
 using testing::StartsWith;
 
@@ -37,15 +40,59 @@ TEST_F(Start, HelpAndVersionAnswerWithoutADisplayAndTouchNoFile) {
     const std::set<std::string> before = FilesBelow(Home().Path());
 
     EXPECT_THAT(Run(english, {"--help"}),
-                AllOf(StartsWith("Usage: varno [/A cabinet] [/L line] [/C column] [file]\n"),
-                      HasSubstr("  /C column "), HasSubstr("  --version ")));
+                AllOf(StartsWith("Usage: varno [/A=cabinet] [/L=line] [/C=column] [file]\n"),
+                      HasSubstr("  /C=column "), HasSubstr("  --version ")));
     EXPECT_THAT(Run(japanese, {"/L3", "--help", "x.txt"}),
-                AllOf(StartsWith("使い方: varno-ja [/A キャビネット]"), HasSubstr("  --desktop ")));
+                AllOf(StartsWith("使い方: varno-ja [/A=キャビネット]"), HasSubstr("  --desktop ")));
     for (const QString& program : {english, japanese}) {
         EXPECT_THAT(Run(program, {"--version"}),
                     MatchesRegex("Qiv Varno [0-9]+\\.[0-9]+\\.[0-9]+\n"));
     }
     EXPECT_EQ(FilesBelow(Home().Path()), before);
+}
+
+// Each switch as the help of either program writes it, with its placeholder filled in.
+std::set<std::string> SwitchesOfTheHelp(const std::string& help) {
+    const std::pair<const char*, const char*> values[] = {
+        {"cabinet", "work.cab"}, {"キャビネット", "work.cab"},
+        {"column", "3"},         {"桁", "3"},
+        {"line", "12"},          {"行", "12"}};
+    const std::regex form(R"((^|[\s\[])([/-][ALCalc][^\s\]]*))");
+    std::set<std::string> switches;
+    for (std::sregex_iterator at(help.begin(), help.end(), form), end; at != end; ++at) {
+        std::string text = (*at)[2];
+        for (const auto& [placeholder, value] : values) {
+            if (const auto place = text.find(placeholder); place != std::string::npos)
+                text.replace(place, std::string_view(placeholder).size(), value);
+        }
+        switches.insert(text);
+    }
+    return switches;
+}
+
+TEST_F(Start, EverySwitchThatTheHelpShowsWorks) {
+    std::set<std::string> switches = SwitchesOfTheHelp(Run(Install(Program::English), {"--help"}));
+    switches.merge(SwitchesOfTheHelp(Run(Install(Program::Japanese), {"--help"})));
+    EXPECT_THAT(switches, IsSupersetOf({"/A=work.cab", "/L=12", "/C=3", "/L12", "-l=12"}));
+
+    std::string lines;
+    for (int line = 1; line <= 20; ++line) lines += "line" + std::to_string(line) + "\n";
+    for (const std::string& form : switches) {
+        Home().Write("a.txt", lines);
+        const char letter = static_cast<char>(std::toupper(form.at(1)));
+        QStringList arguments = {QString::fromStdString(form), "a.txt"};
+        if (letter == 'C') arguments.prepend("/L12");
+        Launch(Program::English, arguments);
+        WaitForWindow(letter == 'A' ? "Qiv Varno : work.cab - [a.txt]" : "[a.txt]");
+        if (letter != 'A') {
+            Keys("X ctrl+s");
+            std::string expected = lines;
+            expected.insert(expected.find("line12") + (letter == 'C' ? 2 : 0), "X");
+            WaitForFile("a.txt", expected);
+        }
+        Keys("alt+f x");
+        ExpectCleanExit();
+    }
 }
 
 TEST_F(Start, BothProgramsKeepTheirOwnSettingsAndUnknownKeys) {

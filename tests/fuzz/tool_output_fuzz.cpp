@@ -1,3 +1,6 @@
+#include <iconv.h>
+
+#include <algorithm>
 #include <vector>
 
 #include "base/code_page.h"
@@ -16,6 +19,35 @@ std::vector<bool> CharacterStarts(std::string_view text) {
     }
     starts[text.size()] = true;
     return starts;
+}
+
+// iconv, not the filter, says what is UTF-8.
+bool IconvTakesAsUtf8(std::string line) {
+    const iconv_t converter = iconv_open("UTF-32LE", "UTF-8");
+    std::string wide(4 * line.size(), '\0');
+    char* in = line.data();
+    char* out = wide.data();
+    std::size_t inLeft = line.size();
+    std::size_t outLeft = wide.size();
+    const bool taken =
+        iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+    iconv_close(converter);
+    return taken;
+}
+
+// Line by line, as the filter promises to treat them.
+std::string ExpectedText(std::string_view output) {
+    std::string text;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(output.find('\r', start), output.find('\n', start));
+        std::string line(output.substr(start, end - start));
+        std::ranges::replace(line, '\0', ' ');
+        const bool ascii = std::ranges::all_of(line, [](char c) { return (c & 0x80) == 0; });
+        text += !ascii && IconvTakesAsUtf8(line) ? EncodeUtf8(line) : line;
+        if (end == std::string_view::npos) return text;
+        text += "\r\n";
+        start = end + (output.substr(end).starts_with("\r\n") ? 2 : 1);
+    }
 }
 
 }  // namespace
@@ -41,8 +73,11 @@ void Fuzz(std::string_view input) {
         ends.push_back(text.size());
         at += length;
     }
-    Require(text + filter.Finish() == expected + whole.Finish(),
-            "the pieces make the text that the whole makes");
+    text += filter.Finish();
+    Require(text == expected + whole.Finish(), "the pieces make the text that the whole makes");
+    if (output.size() < ToolOutputFilter::kLongestJudgedLine) {
+        Require(text == ExpectedText(output), "a UTF-8 line is converted, any other is kept");
+    }
     Require(text.find('\0') == std::string::npos, "no NUL enters a document");
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r') Require(i + 1 < text.size() && text[i + 1] == '\n', "a CR has its LF");

@@ -1,4 +1,4 @@
-// The program's own command line: [/A cabinet] [/L line] [/C column] [file], or the files that the
+// The program's own command line: [/A=cabinet] [/L=line] [/C=column] [file], or the files that the
 // desktop passes.
 #pragma once
 

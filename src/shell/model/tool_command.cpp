@@ -9,26 +9,28 @@
 
 namespace {
 
-// The expanded arguments, with these bytes in the places of $f and $n. No text holds a NUL, so a
-// NUL and the code's letter can only be such a place.
-constexpr char kNamePlace = '\0';
+// The arguments with the place of each variable marked by this byte and the code's letter. No text
+// holds a NUL, so a NUL can only be such a place.
+constexpr char kValuePlace = '\0';
 
-std::string NameFor(char code, const ToolValues& values) {
-    return code == 'f' ? values.path : GetFileNameWithExt(values.path);
+bool IsVariable(char code) {
+    return IsAsciiAlpha(code);
 }
 
-std::string ExpandAllButNames(std::string_view arguments, const ToolValues& values) {
+std::string ValueOf(char code, const ToolValues& values) {
+    if (code == 'f') return values.path;
+    if (code == 'n') return GetFileNameWithExt(values.path);
+    return values.expandCode(code);
+}
+
+std::string MarkVariables(std::string_view arguments) {
     std::string text;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i] != '$') {
             text += arguments[i];
         } else if (++i < arguments.size()) {
             const char code = arguments[i];
-            if (code == 'f' || code == 'n') {
-                if (!values.path.empty()) text += {kNamePlace, code};
-            } else {
-                text += IsAsciiAlpha(code) ? values.expandCode(code) : std::string{code};
-            }
+            text += IsVariable(code) ? std::string{kValuePlace, code} : std::string{code};
         }
     }
     return text;
@@ -51,8 +53,8 @@ std::vector<std::string> SplitArguments(std::string_view text, const ToolValues&
             continue;
         }
         if (!std::exchange(inWord, true)) words.emplace_back();
-        if (c == kNamePlace) {
-            words.back() += NameFor(text[++i], values);
+        if (c == kValuePlace) {
+            words.back() += ValueOf(text[++i], values);
         } else if (c == quote) {
             quote = 0;
         } else if (quote == 0 && IsQuote(c) && text.find(c, i + 1) != std::string_view::npos) {
@@ -65,7 +67,7 @@ std::vector<std::string> SplitArguments(std::string_view text, const ToolValues&
     return words;
 }
 
-// Follows the shell's quoting through a line. The names travel in variables, so a line that this
+// Follows the shell's quoting through a line. The values travel in variables, so a line that this
 // misreads can at worst show the variable's name; it cannot make the shell run a file's name.
 class ShellQuoting {
 public:
@@ -127,10 +129,12 @@ ToolCommand ShellCommand(const RunHistoryEntry& tool, std::string_view arguments
     const std::string line =
         (isPath ? ShellQuoted(tool.command) : tool.command) + ' ' + std::string(arguments);
 
-    std::string script = "varno_f=$1 varno_n=$2; shift 2; ";
+    // The values follow the script as its parameters, each code's once, in the order of use.
+    std::string codes;
+    std::string script;
     ShellQuoting quoting;
     for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] != kNamePlace) {
+        if (line[i] != kValuePlace) {
             quoting.Take(line[i]);
             script += line[i];
             continue;
@@ -143,20 +147,31 @@ ToolCommand ShellCommand(const RunHistoryEntry& tool, std::string_view arguments
         if (script.ends_with('$') && !script.ends_with("\\$") && !quoting.InSingleQuotes()) {
             script.insert(script.size() - 1, "\\");
         }
-        // This form is one word both inside and outside double quotes.
-        const std::string variable = std::string("varno_") + line[++i];
+        const char code = line[++i];
+        if (codes.find(code) == std::string::npos) codes += code;
+        // This form is one word both inside and outside double quotes, also when it is empty.
+        const std::string variable = std::string("varno_") + code;
         const std::string reference = "${" + variable + "+\"$" + variable + "\"}";
         script += quoting.InSingleQuotes() ? '\'' + reference + '\'' : reference;
     }
-    return {"/bin/sh",
-            {"-c", script, "sh", NameFor('f', values), NameFor('n', values)},
-            tool.directory};
+
+    std::vector<std::string> parameters = {"-c", {}, "sh"};
+    std::string assignments;
+    for (const char code : codes) {
+        parameters.push_back(ValueOf(code, values));
+        assignments +=
+            "varno_" + std::string{code} + "=${" + std::to_string(parameters.size() - 3) + "} ";
+    }
+    parameters[1] = codes.empty()
+                        ? script
+                        : assignments + "; shift " + std::to_string(codes.size()) + "; " + script;
+    return {"/bin/sh", std::move(parameters), tool.directory};
 }
 
 }  // namespace
 
 ToolCommand BuildToolCommand(const RunHistoryEntry& tool, const ToolValues& values) {
-    const std::string arguments = ExpandAllButNames(tool.arguments, values);
+    const std::string arguments = MarkVariables(tool.arguments);
     if (tool.internalCommand) return ShellCommand(tool, arguments, values);
 
     // A program runs in its own folder, and a relative initial directory starts from there. A bare

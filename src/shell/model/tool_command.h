@@ -10,7 +10,7 @@
 // The values of the "$" codes.
 struct ToolValues {
     std::string path;  // of the active document, for $f and $n; empty for none
-    // The text of any other letter's code, which counts as if the user had typed it.
+    // The text of any other letter's code.
     std::function<std::string(char code)> expandCode;
 };
 
@@ -22,9 +22,10 @@ struct ToolCommand {
     bool operator==(const ToolCommand&) const = default;
 };
 
-// Whatever bytes the document's name holds, it reaches the program whole, within one argument, and
-// is never interpreted. An internal command is a line for /bin/sh; the arguments of any other are
-// split at blanks, outside single or double quotes.
+// Whatever bytes a variable's value holds, the document's name included, it reaches the program
+// whole, within one argument, and is never interpreted; an empty value still makes its argument. An
+// internal command is a line for /bin/sh; the arguments of any other are split at blanks, outside
+// single or double quotes.
 ToolCommand BuildToolCommand(const RunHistoryEntry& tool, const ToolValues& values);
 
 // A command of ASCII alone that starts `command` with its exact bytes.

@@ -5,9 +5,40 @@
 
 #include "base/code_page.h"
 
+namespace {
+
+bool IsAscii(char c) {
+    return (static_cast<unsigned char>(c) & 0x80) == 0;
+}
+
+std::string Judged(std::string_view line) {
+    return IsWellFormedUtf8(line) ? EncodeUtf8(line) : std::string(line);
+}
+
+// The length of an unfinished UTF-8 character at the end, which may yet be completed.
+std::size_t UnfinishedUtf8(std::string_view text) {
+    for (std::size_t back = 1; back <= std::min<std::size_t>(3, text.size()); ++back) {
+        const auto byte = static_cast<unsigned char>(text[text.size() - back]);
+        if (byte < 0x80) return 0;
+        if (byte < 0xC0) continue;
+        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+        return length > back ? back : 0;
+    }
+    return 0;
+}
+
+// A run of lead bytes starts at a character, so an odd one ends in half a pair.
+std::size_t HalfPair(std::string_view text) {
+    const auto run =
+        std::find_if_not(text.rbegin(), text.rend(), IsShiftJisLeadByte) - text.rbegin();
+    return run % 2 == 1 ? 1 : 0;
+}
+
+}  // namespace
+
 std::string ToolOutputFilter::Convert(std::string_view piece) {
-    std::string text = Finish();
-    text.reserve(piece.size() + piece.size() / 16);
+    std::string result;
+    result.reserve(piece.size() + piece.size() / 16);
     if (afterCr_ && piece.starts_with('\n')) {
         piece.remove_prefix(1);
         afterCr_ = false;
@@ -19,27 +50,47 @@ std::string ToolOutputFilter::Convert(std::string_view piece) {
     std::size_t lf = piece.find('\n');
     for (std::size_t start = 0; start < piece.size();) {
         const std::size_t end = std::min(cr, lf);
-        text += piece.substr(start, end - start);
+        Hold(piece.substr(start, end - start), result);
         if (end == std::string_view::npos) break;
-        text += "\r\n";
+        result += Finish();
+        result += "\r\n";
         start = end + (piece.substr(end).starts_with("\r\n") ? 2 : 1);
         if (cr < start) cr = piece.find('\r', start);
         if (lf < start) lf = piece.find('\n', start);
     }
-    for (auto nul = text.find('\0'); nul != std::string::npos; nul = text.find('\0', nul)) {
-        text[nul] = ' ';
-    }
+    std::ranges::replace(result, '\0', ' ');
+    return result;
+}
 
-    // A run of lead bytes starts at a character, so an odd one ends in half a pair.
-    const auto run =
-        std::find_if_not(text.rbegin(), text.rend(), IsShiftJisLeadByte) - text.rbegin();
-    if (run % 2 == 1) {
-        heldLeadByte_ = text.back();
-        text.pop_back();
+// ASCII before the first other byte of a line is the same in every code page, and goes at once.
+void ToolOutputFilter::Hold(std::string_view text, std::string& result) {
+    if (!judging_) {
+        const auto ascii = std::ranges::find_if_not(text, IsAscii) - text.begin();
+        result += text.substr(0, static_cast<std::size_t>(ascii));
+        text.remove_prefix(static_cast<std::size_t>(ascii));
+        judging_ = !text.empty();
     }
-    return text;
+    held_ += text;
+    while (held_.size() >= kLongestJudgedLine) JudgeLongLine(result);
+}
+
+// The part ends at the same place of the line whatever the pieces were, and never inside a
+// character of the way it is read.
+void ToolOutputFilter::JudgeLongLine(std::string& result) {
+    std::string_view part = std::string_view(held_).substr(0, kLongestJudgedLine);
+    std::size_t kept = UnfinishedUtf8(part);
+    if (IsWellFormedUtf8(part.substr(0, part.size() - kept))) {
+        result += EncodeUtf8(part.substr(0, part.size() - kept));
+    } else {
+        kept = HalfPair(part);
+        result += part.substr(0, part.size() - kept);
+    }
+    held_.erase(0, part.size() - kept);
 }
 
 std::string ToolOutputFilter::Finish() {
-    return std::exchange(heldLeadByte_, {});
+    judging_ = false;
+    std::string line = Judged(std::exchange(held_, {}));
+    std::ranges::replace(line, '\0', ' ');
+    return line;
 }

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <utility>
 
+#include "base/code_page.h"
 #include "platform/input_block.h"
 #include "platform/messages.h"
 #include "platform/qt_text.h"
@@ -105,8 +106,18 @@ private:
 // could not be read.
 bool ReadPipeToDocument(int pipe, TextDocument& document) {
     const std::shared_ptr<Document> keepAlive = document.shared_from_this();
-    const auto append = [&document](const std::string& text) {
-        return document.IsOpen() && (text.empty() || document.AppendOutput(text));
+    const auto append = [&document](std::string_view text) {
+        if (!document.IsOpen()) return false;
+        // A line that was held back whole may bring more than the room: what fits goes in first,
+        // so that the document is full when the message says so.
+        const auto room = static_cast<std::size_t>(std::max(document.OutputRoom(), 0));
+        if (text.size() > room) {
+            std::string_view fits = CutAtCharacter(text, room);
+            if (fits.ends_with('\r')) fits.remove_suffix(1);
+            if (!fits.empty() && !document.AppendOutput(fits)) return false;
+            text.remove_prefix(fits.size());
+        }
+        return text.empty() || document.AppendOutput(text);
     };
     const InputBlock inputBlock;
     const EscapeWatch escape;

@@ -95,6 +95,21 @@ TEST_F(UserToolsTest, EndlessOutputEndsWithOneMessage) {
     Output(ShellTool("yes " + Repeat("x", 200)));
 }
 
+// gcc quotes in UTF-8, and Latin-1 that is no UTF-8. A line is held back until its end shows what
+// it is, yet what fits of it fills the document.
+TEST_F(UserToolsTest, UnicodeLinesTakeTheCodePageAndFillTheDocumentToItsEnd) {
+    EXPECT_EQ(Output(ShellTool(R"(printf '\342\200\230x\342\200\231\ncaf\351\n' >&2)")),
+              "\x91x\x92\r\ncaf\xE9\r\n");
+
+    ExpectMessage("Over a maximum character count");
+    g_cabinet.live.form.columns = 250;
+    // 51,906 lines of 202 bytes leave 745 bytes of room for the last line's 1,000 characters.
+    const std::string text = Output(ShellTool(
+        "yes " + Repeat("x", 200) + R"( | head -n 51906; printf '\303\251%.0s' $(seq 1000))"));
+    EXPECT_EQ(text.size(), static_cast<std::size_t>(kMaxTextLength));
+    EXPECT_TRUE(text.ends_with("x\r\n" + Repeat("\xE9", 745)));
+}
+
 // Nothing is read while the message waits: the full pipe holds the tool, which ends when the pipe
 // is closed, or else is made to.
 TEST_F(UserToolsTest, AToolThatNeverEndsWaitsForTheMessageAndThenEnds) {
