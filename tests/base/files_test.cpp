@@ -8,6 +8,7 @@
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -78,6 +79,52 @@ TEST(ReplaceFile, TakesTheLongestNames) {
         EXPECT_EQ(dir.Read(name), "new");
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 3);
+}
+
+// An access list as the kernel stores it: a version, then {tag, permissions, id} for each entry.
+struct AclEntry {
+    long tag;  // 1 owner, 2 a user, 4 the group, 16 the mask, 32 others
+    long permissions;
+    long id = -1;
+};
+std::string AccessList(std::initializer_list<AclEntry> entries) {
+    std::string list = Le32({2});
+    for (const AclEntry& entry : entries) {
+        list += Le16({entry.tag, entry.permissions}) + Le32({entry.id});
+    }
+    return list;
+}
+std::optional<std::string> Attribute(const std::string& path, const char* name) {
+    std::string value(4096, '\0');
+    const ssize_t size = getxattr(path.c_str(), name, value.data(), value.size());
+    if (size < 0) return std::nullopt;
+    value.resize(static_cast<std::size_t>(size));
+    return value;
+}
+
+TEST(ReplaceFile, GivesTheFileExactlyTheAccessOfTheOldOne) {
+    const TempDir dir;
+    fs::permissions(dir.Write("plain", "old"), fs::perms{0640});
+    const std::string own = AccessList({{1, 6}, {2, 4, 1234}, {4, 4}, {16, 4}, {32, 0}});
+    ASSERT_EQ(setxattr(dir.Write("listed", "old").c_str(), "system.posix_acl_access", own.data(),
+                       own.size(), 0),
+              0);
+    ASSERT_EQ(setxattr(dir.Write("tagged", "old").c_str(), "user.note", "kept", 4, 0), 0);
+    // Given to the folder after the files were made: new files would let that user write.
+    const std::string inherited = AccessList({{1, 7}, {2, 6, 4321}, {4, 5}, {16, 7}, {32, 5}});
+    ASSERT_EQ(setxattr(dir.Path().c_str(), "system.posix_acl_default", inherited.data(),
+                       inherited.size(), 0),
+              0);
+
+    for (const char* name : {"plain", "listed", "tagged"}) {
+        EXPECT_EQ(ReplaceFile(dir.Path(name), "new"), std::nullopt) << name;
+        EXPECT_EQ(dir.Read(name), "new");
+    }
+    EXPECT_EQ(Attribute(dir.Path("plain"), "system.posix_acl_access"), std::nullopt);
+    EXPECT_EQ(fs::status(dir.Path("plain")).permissions(), fs::perms{0640});
+    EXPECT_EQ(Attribute(dir.Path("listed"), "system.posix_acl_access"), own);
+    EXPECT_EQ(Attribute(dir.Path("tagged"), "user.note"), "kept");
+    EXPECT_EQ(Attribute(dir.Path("tagged"), "system.posix_acl_access"), std::nullopt);
 }
 
 // From here on the system call fails with `error` in this process.
