@@ -23,6 +23,7 @@
 #include "platform/messages.h"
 #include "platform/print_setup_dialog.h"
 #include "platform/qt_text.h"
+#include "res/strings.h"
 #include "res/strings_print.h"
 
 namespace {
@@ -91,10 +92,10 @@ bool DrawPages(QPrinter& printer, PrintJob& job, int pageCount) {
 }
 
 // The printer would write over the chosen file bit by bit, so it is given a scratch file.
-bool DrawPagesToFile(QPrinter& printer, PrintJob& job, int pageCount) {
+std::optional<FileError> DrawPagesToFile(QPrinter& printer, PrintJob& job, int pageCount) {
     const IgnoreSizeLimitSignal ignoreSignal;
     const QTemporaryDir scratch;
-    if (!scratch.isValid()) return false;
+    if (!scratch.isValid()) return FileError::CannotOpen;
     const QString target = printer.outputFileName();
     const QString draft = scratch.filePath("pages.pdf");
     printer.setOutputFileName(draft);
@@ -104,7 +105,7 @@ bool DrawPagesToFile(QPrinter& printer, PrintJob& job, int pageCount) {
     const FileContent pdf = ReadFile(ToPath(draft), std::numeric_limits<int>::max());
     // The printer does not notice a full disk; the missing end mark tells.
     const bool complete = drawn && !pdf.error && pdf.bytes.ends_with("%%EOF\n");
-    return complete && !ReplaceFile(ToPath(target), pdf.bytes);
+    return complete ? ReplaceFile(ToPath(target), pdf.bytes) : FileError::Transfer;
 }
 
 void Run(QPrinter& printer, PrintJob& job) {
@@ -114,8 +115,14 @@ void Run(QPrinter& printer, PrintJob& job) {
         if (IsPreviewing(printer)) QPainter blankPage(&printer);
         return;
     }
-    const bool toFile = !IsPreviewing(printer) && !printer.outputFileName().isEmpty();
-    if (!(toFile ? DrawPagesToFile : DrawPages)(printer, job, *pageCount)) {
+    if (IsPreviewing(printer) || printer.outputFileName().isEmpty()) {
+        if (!DrawPages(printer, job, *pageCount)) ShowMessage(Str::FailedToPrint);
+        return;
+    }
+    const std::optional<FileError> error = DrawPagesToFile(printer, job, *pageCount);
+    if (error == FileError::ForeignLink) {
+        ShowFileMessage(Str::LinkNotFollowed, ToPath(printer.outputFileName()));
+    } else if (error) {
         ShowMessage(Str::FailedToPrint);
     }
 }
