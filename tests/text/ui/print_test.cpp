@@ -1,11 +1,15 @@
+#include <unistd.h>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include <filesystem>
+
 #include "base/files.h"
 #include "base/range.h"
+#include "res/strings.h"
 #include "support/window/editor_test.h"
 #include "support/window/pdf.h"
 #include "text/model/print_layout.h"
@@ -125,6 +129,19 @@ TEST_F(Printing, AFileThatCannotBeFinishedIsReportedAndNotLeft) {
     ExpectMessage("Could not start print job.");
     ChooseFromMenu(Cmd::Print);
     EXPECT_FALSE(FileExists(Home().Path("notes.pdf")));
+}
+
+TEST_F(Printing, NoPagesGoThroughALinkOfAnotherUsersInASharedFolder) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give a link another owner";
+    const std::string victim = Home().Write("victim", "mine");
+    std::filesystem::permissions(Home().Path(), std::filesystem::perms{01777});
+    std::filesystem::create_symlink(victim, Home().Path("notes.pdf"));
+    ASSERT_EQ(lchown(Home().Path("notes.pdf").c_str(), 65533, 65533), 0);
+    Open("notes.txt", "text");
+    ExpectPrintDialog();
+    ExpectMessage(Tr(Str::LinkNotFollowed).arg(FromPath(Home().Path("notes.pdf"))));
+    ChooseFromMenu(Cmd::Print);
+    EXPECT_EQ(Home().Read("victim"), "mine");
 }
 
 TEST_F(Printing, ThePreviewFollowsThePaper) {
