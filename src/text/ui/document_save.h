@@ -22,8 +22,8 @@ inline constexpr Phrase kUnwritableReason{
 
 // Why Save As asks again after a save met a link that another user made.
 inline constexpr Phrase kForeignLinkReason{
-    "The name is a link that another user made, so the file is saved under another name.",
-    "その名前は他のユーザーが作ったリンクのため、別の名前で保存します。"};
+    "A link that another user made is in the way, so the file is saved under another name.",
+    "他のユーザーが作ったリンクがあるため、別の名前で保存します。"};
 
 enum class SaveOutcome { Saved, Failed, LinkRefused };
 
