@@ -3,7 +3,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <string_view>
+#include <vector>
 
 #include "base/paths.h"
 
@@ -26,6 +30,17 @@ WriteTarget Refused(FileError error) {
     return target;
 }
 
+// Puts the names of `path` before those still to be walked, which are kept last first.
+void AddNames(std::string_view path, std::vector<std::string>& toWalk) {
+    std::vector<std::string> names;
+    while (!path.empty()) {
+        const std::size_t end = std::min(path.find('/'), path.size());
+        if (end > 0) names.emplace_back(path.substr(0, end));
+        path.remove_prefix(std::min(end + 1, path.size()));
+    }
+    toWalk.insert(toWalk.end(), names.rbegin(), names.rend());
+}
+
 }  // namespace
 
 Descriptor OpenFolder(const std::string& path) {
@@ -34,28 +49,49 @@ Descriptor OpenFolder(const std::string& path) {
     return folder ? std::move(folder) : Descriptor(open(name, O_PATH | O_DIRECTORY | O_CLOEXEC));
 }
 
+// Walks the path name by name, as the kernel would, so that a link to a folder is judged as well
+// as one to the file.
 WriteTarget FindWriteTarget(const std::string& path) {
-    std::string current = path;
-    for (int links = 0; links <= kMaxLinks; ++links) {
-        Descriptor folder = OpenFolder(DirectoryOf(current));
-        if (!folder) return Refused(LastOpenError());
-        const std::string name = GetFileNameWithExt(current);
-        struct stat link {};
-        if (fstatat(*folder, name.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISLNK(link.st_mode)) {
-            return {std::move(folder), std::move(current)};
+    std::string walked = IsAbsolutePath(path) ? "/" : CurrentDirectory();
+    if (walked.empty()) return Refused(FileError::NotFound);
+    std::vector<std::string> toWalk;
+    AddNames(path, toWalk);
+    int links = 0;
+    while (!toWalk.empty()) {
+        const std::string name = std::move(toWalk.back());
+        toWalk.pop_back();
+        if (name == ".") continue;
+        // What is walked holds no link, so its parent is what ".." leads to.
+        if (name == "..") {
+            walked = DirectoryOf(walked);
+            continue;
         }
+        const std::string next = JoinPath(walked, name);
         struct stat status {};
-        if (fstat(*folder, &status) != 0 || !MayFollow(status, link)) {
+        if (lstat(next.c_str(), &status) != 0) {
+            // Only the last name may be missing: it is that of a new file.
+            if (errno != ENOENT || !toWalk.empty()) return Refused(LastOpenError());
+            walked = next;
+            break;
+        }
+        if (!S_ISLNK(status.st_mode)) {
+            walked = next;
+            continue;
+        }
+        struct stat folder {};
+        if (stat(walked.c_str(), &folder) != 0 || !MayFollow(folder, status)) {
             return Refused(FileError::ForeignLink);
         }
-        std::string next(PATH_MAX, '\0');
-        const ssize_t size = readlinkat(*folder, name.c_str(), next.data(), next.size());
-        if (size <= 0 || static_cast<std::size_t>(size) >= next.size()) {
+        std::string target(PATH_MAX, '\0');
+        const ssize_t size = readlink(next.c_str(), target.data(), target.size());
+        if (++links > kMaxLinks || size <= 0 || static_cast<std::size_t>(size) >= target.size()) {
             return Refused(FileError::CannotOpen);
         }
-        next.resize(static_cast<std::size_t>(size));
-        current = IsAbsolutePath(next) ? next : JoinPath(DirectoryOf(current), next);
+        target.resize(static_cast<std::size_t>(size));
+        if (IsAbsolutePath(target)) walked = "/";
+        AddNames(target, toWalk);
     }
-    return Refused(FileError::CannotOpen);
+    Descriptor folder = OpenFolder(DirectoryOf(walked));
+    if (!folder) return Refused(LastOpenError());
+    return {std::move(folder), std::move(walked)};
 }

@@ -81,7 +81,8 @@ TEST(ReplaceFile, FollowsOnlyTheLinksThatTheUserCouldHaveMeant) {
     }
 }
 
-// A link of the user's own that leads into a shared folder, where a stranger's link waits.
+// A link of the user's own that leads into a shared folder, where a stranger's link waits; and a
+// stranger's link there to a folder of the user's.
 TEST(ReplaceFile, ChecksEveryLinkOnTheWay) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to give links owners of their own";
     const TempDir dir;
@@ -98,11 +99,20 @@ TEST(ReplaceFile, ChecksEveryLinkOnTheWay) {
     fs::create_symlink(shared + "/planted", home + "/mine");
     ASSERT_EQ(lchown((home + "/mine").c_str(), kUser, kUser), 0);
 
+    fs::create_directory_symlink(home, shared + "/folder");
+    ASSERT_EQ(lchown((shared + "/folder").c_str(), kOther, kOther), 0);
+
     ASSERT_EQ(seteuid(kUser), 0);
-    const std::optional<FileError> outcome = ReplaceFile(home + "/mine", "written");
+    const std::optional<FileError> throughMine = ReplaceFile(home + "/mine", "written");
+    const std::optional<FileError> intoFolder = ReplaceFile(shared + "/folder/kept", "written");
+    const std::optional<FileError> newInFolder = ReplaceFile(shared + "/folder/../x/new", "new");
+    const std::optional<FileError> ownWay = ReplaceFile(home + "/./../home/kept", "mine again");
     ASSERT_EQ(seteuid(0), 0);
-    EXPECT_EQ(outcome, FileError::ForeignLink);
-    EXPECT_EQ(dir.Read("home/kept"), "private");
+    EXPECT_EQ(throughMine, FileError::ForeignLink);
+    EXPECT_EQ(intoFolder, FileError::ForeignLink);
+    EXPECT_EQ(newInFolder, FileError::ForeignLink);
+    EXPECT_EQ(ownWay, std::nullopt);
+    EXPECT_EQ(dir.Read("home/kept"), "mine again");
 }
 
 }  // namespace
