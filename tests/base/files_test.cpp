@@ -11,6 +11,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "support/bytes.h"
@@ -105,16 +106,19 @@ std::optional<std::string> Attribute(const std::string& path, const char* name) 
 TEST(ReplaceFile, GivesTheFileExactlyTheAccessOfTheOldOne) {
     const TempDir dir;
     fs::permissions(dir.Write("plain", "old"), fs::perms{0640});
-    const std::string own = AccessList({{1, 6}, {2, 4, 1234}, {4, 4}, {16, 4}, {32, 0}});
-    ASSERT_EQ(setxattr(dir.Write("listed", "old").c_str(), "system.posix_acl_access", own.data(),
-                       own.size(), 0),
-              0);
-    ASSERT_EQ(setxattr(dir.Write("tagged", "old").c_str(), "user.note", "kept", 4, 0), 0);
+    for (const char* name : {"listed", "tagged"}) dir.Write(name, "old");
     // Given to the folder after the files were made: new files would let that user write.
     const std::string inherited = AccessList({{1, 7}, {2, 6, 4321}, {4, 5}, {16, 7}, {32, 5}});
-    ASSERT_EQ(setxattr(dir.Path().c_str(), "system.posix_acl_default", inherited.data(),
-                       inherited.size(), 0),
-              0);
+    if (setxattr(dir.Path().c_str(), "system.posix_acl_default", inherited.data(), inherited.size(),
+                 0) != 0 &&
+        errno == EOPNOTSUPP) {
+        GTEST_SKIP() << "the file system of the temporary folder has no access lists";
+    }
+    const std::string own = AccessList({{1, 6}, {2, 4, 1234}, {4, 4}, {16, 4}, {32, 0}});
+    ASSERT_EQ(
+        setxattr(dir.Path("listed").c_str(), "system.posix_acl_access", own.data(), own.size(), 0),
+        0);
+    ASSERT_EQ(setxattr(dir.Path("tagged").c_str(), "user.note", "kept", 4, 0), 0);
 
     for (const char* name : {"plain", "listed", "tagged"}) {
         EXPECT_EQ(ReplaceFile(dir.Path(name), "new"), std::nullopt) << name;

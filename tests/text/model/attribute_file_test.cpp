@@ -95,16 +95,18 @@ TEST(AttributeFile, LetsNoOneReadThemWhoMayNotReadTheText) {
     const std::string inherited = Le32({2}) + Le16({1, 6}) + Le32({-1}) + Le16({2, 6}) +
                                   Le32({4321}) + Le16({4, 4}) + Le32({-1}) + Le16({16, 6}) +
                                   Le32({-1}) + Le16({32, 4}) + Le32({-1});
-    ASSERT_EQ(setxattr(folder.Path().c_str(), "system.posix_acl_default", inherited.data(),
-                       inherited.size(), 0),
-              0);
+    // Where the file system has no access lists, the permissions alone are checked.
+    const bool lists = setxattr(folder.Path().c_str(), "system.posix_acl_default", inherited.data(),
+                                inherited.size(), 0) == 0;
 
     EXPECT_TRUE(WriteAttributeFile(path, kMarks, {}, Agree).done);
     EXPECT_TRUE(WriteAttributeFile(folder.Path("b.txt"), kMarks, {}, Agree).done);
     EXPECT_EQ(fs::status(folder.Path("a.ATR")).permissions(), fs::perms{0600});
     EXPECT_EQ(fs::status(folder.Path("b.ATR")).permissions(), fs::perms{0640});
     for (const char* name : {"a.ATR", "b.ATR"}) {
-        EXPECT_LT(getxattr(folder.Path(name).c_str(), "system.posix_acl_access", nullptr, 0), 0);
+        EXPECT_TRUE(!lists ||
+                    getxattr(folder.Path(name).c_str(), "system.posix_acl_access", nullptr, 0) < 0)
+            << name;
     }
 }
 
