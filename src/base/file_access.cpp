@@ -23,6 +23,7 @@ std::optional<AccessLimit> ReadAccessLimit(const std::string& path) {
         list.resize(static_cast<std::size_t>(size));
         limit.accessList = std::move(list);
     } else if (errno != ENODATA && errno != ENOTSUP) {
+        // A list that cannot be read may grant anything, so the owner alone may use the file.
         return AccessLimit{0600, std::nullopt};
     }
     return limit;

@@ -293,13 +293,15 @@ Descriptor OpenOld(int folder, const std::string& name) {
 }
 
 // Saves of one file take turns, so that none of them overwrites it in place while another is
-// between making and removing its copy of the old bytes. A save waits that long for another.
+// between making and removing its copy of the old bytes. A save waits that long for another; where
+// the file system has no locks, it goes ahead.
 constexpr auto kLongestTurn = std::chrono::seconds(20);
 
 bool WaitForTurn(int file) {
     const auto end = std::chrono::steady_clock::now() + kLongestTurn;
     while (flock(file, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() > end) return false;
+        if (errno != EWOULDBLOCK && errno != EINTR) return true;
+        if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
@@ -348,14 +350,15 @@ std::optional<FileError> ReplaceFile(const std::string& path, Pieces pieces,
     const std::string name = GetFileNameWithExt(target.path);
     const std::optional<AccessLimit> limit = ReadAccessLimit(accessOf);
 
+    // The turn is that of the file that the name leads to once it comes.
+    constexpr int kMostTurns = 100;
     Descriptor old;
     for (int turn = 0; !old; ++turn) {
         old = OpenOld(folder, name);
         if (!old && errno == ELOOP) return FileError::ForeignLink;
         if (!old) return errno == ENOENT ? CreateNew(folder, name, pieces, limit) : LastOpenError();
-        if (!WaitForTurn(*old)) return FileError::Transfer;
+        if (!WaitForTurn(*old) || turn == kMostTurns) return FileError::Transfer;
         if (!StillNamed(folder, name, *old)) old.Close();
-        if (turn > 100) return FileError::Transfer;
     }
 
     std::array<CopyPlace, 2> places = CopyPlaces(target.path, folder);

@@ -8,6 +8,7 @@
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -68,6 +69,25 @@ TEST(ReplaceFile, ClearsWhatCutOffSavesLeftButNotWhatARunningOneHolds) {
     EXPECT_TRUE(fs::exists(running));
     EXPECT_TRUE(fs::exists(other));
     close(held);
+}
+
+TEST(ReplaceFile, WaitsForTheTurnOfASaveOfTheSameFile) {
+    const TempDir dir;
+    fs::create_hard_link(dir.Write("file", "old"), dir.Path("twin"));
+    // What another save holds while it overwrites the file in place.
+    const int held = open(dir.Path("file").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const pid_t saver = fork();
+    if (saver == 0) _exit(close(held) != 0 || ReplaceFile(dir.Path("twin"), "new") ? 1 : 0);
+
+    usleep(200'000);
+    EXPECT_EQ(dir.Read("file"), "old");
+    EXPECT_FALSE(fs::exists(dir.Path("twin.varno-old")));
+    close(held);
+    int status = 0;
+    waitpid(saver, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(dir.Read("file"), "new");
 }
 
 TEST(ReplaceFile, TakesTheLongestNames) {
