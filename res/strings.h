@@ -33,6 +33,11 @@ inline constexpr Message FailedToOpen{61697,
                                       {"Failed to open document.", "文書を開けませんでした。"}};
 inline constexpr Message FailedToSave{61698,
                                       {"Failed to save document.", "文書を保存できませんでした。"}};
+// A save that meets a link that another user may have planted, to lead it to a file of the user's.
+inline constexpr Message LinkNotFollowed{
+    59510,
+    {"%1 is a link that another user made. Nothing was saved through it.",
+     "%1 は他のユーザーが作ったリンクです。リンク先には保存しませんでした。"}};
 
 // The choices of a character code.
 inline constexpr Message CodeAuto{59473, {"Auto", "自動"}};

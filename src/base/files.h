@@ -9,9 +9,10 @@
 #include <string_view>
 
 enum class FileError {
-    NotFound,    // the file, or a folder on its path, does not exist
-    CannotOpen,  // it exists or could exist, but may not be read, written or created
-    Transfer,    // reading or writing broke off
+    NotFound,     // the file, or a folder on its path, does not exist
+    CannotOpen,   // it exists or could exist, but may not be read, written or created
+    Transfer,     // reading or writing broke off
+    ForeignLink,  // the name is a link that another user may have planted; nothing was written
 };
 
 // A name within a folder that is open, so that opening it looks up that name alone.
@@ -54,11 +55,11 @@ FileContent ReadFile(const std::string& path, std::size_t limit);
 // What `errno` says of a failed open.
 FileError LastOpenError();
 
-enum class NewFileAccess { Default, OwnerOnly };
-
-// Gives the file the content `pieces`, or leaves it as it was. Its permissions, its owner, a
-// symbolic link to it and its other hard links survive. A file that the user may not write is not
-// replaced.
+// Gives the file the content `pieces`, or leaves it as it was. Its permissions, its access list
+// and other extended attributes, its owner, a symbolic link to it and its other hard links survive;
+// a new file in its place gets nothing that the old one lacked, such as a folder's default access
+// list. A file that the user may not write is not replaced. A link is followed only where the user
+// could have meant it: see `FindWriteTarget`.
 //
 // Where a new file cannot take the old one's place (other hard links, a folder that may not be
 // written, an owner that cannot be given), the old file is overwritten in place. Before its first
@@ -66,10 +67,12 @@ enum class NewFileAccess { Default, OwnerOnly };
 // when that cannot be written, as "NAME.NUMBER.varno-old" in the folder of `SetKeptCopyFolder`;
 // the copy goes once the new bytes are on the disk. A save that was cut off leaves the old bytes
 // there; later saves keep that copy until one of them completes, and that one clears all that
-// earlier ones left.
+// earlier ones left. Saves of one file by several processes take turns.
+//
+// With `accessOf`, the file, which belongs with that one, gets no permission that it lacks.
 [[nodiscard]] std::optional<FileError> ReplaceFile(const std::string& path,
                                                    std::initializer_list<std::string_view> pieces,
-                                                   NewFileAccess access = NewFileAccess::Default);
+                                                   const std::string& accessOf = {});
 
 [[nodiscard]] inline std::optional<FileError> ReplaceFile(const std::string& path,
                                                           std::string_view content) {

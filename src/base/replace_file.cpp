@@ -5,22 +5,26 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <random>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "base/descriptor.h"
+#include "base/file_access.h"
 #include "base/files.h"
 #include "base/paths.h"
 #include "base/size_limit_signal.h"
+#include "base/write_target.h"
 
 namespace {
 
@@ -33,34 +37,6 @@ constexpr std::size_t kScratchDigits = 8;
 constexpr std::string_view kKeptCopyMark = ".varno-old";
 
 std::string g_keptCopyFolder;
-
-class Descriptor {
-public:
-    explicit Descriptor(int value = -1) : value_(value) {}
-    ~Descriptor() { Close(); }
-    Descriptor(Descriptor&& other) noexcept : value_(std::exchange(other.value_, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        Close();
-        value_ = std::exchange(other.value_, -1);
-        return *this;
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    explicit operator bool() const { return value_ >= 0; }
-    int operator*() const { return value_; }
-    bool Close() { return value_ < 0 || close(std::exchange(value_, -1)) == 0; }
-
-private:
-    int value_;
-};
-
-// A folder that may not be listed can still be written.
-Descriptor OpenFolder(const std::string& path) {
-    const char* const name = path.empty() ? "." : path.c_str();
-    Descriptor folder(open(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return folder ? std::move(folder) : Descriptor(open(name, O_PATH | O_DIRECTORY | O_CLOEXEC));
-}
 
 bool WriteAll(int descriptor, Pieces pieces) {
     for (std::string_view rest : pieces) {
@@ -87,19 +63,6 @@ bool CopyBytes(int from, int to, off_t size) {
         at += count;
     }
     return true;
-}
-
-// The name that a write to `path` lands on, also when the last link leads to no file yet.
-std::string FollowLinks(const std::string& path) {
-    constexpr int kMaxLinks = 40;
-    std::filesystem::path target = path;
-    for (int i = 0; i < kMaxLinks; ++i) {
-        std::error_code notALink;
-        const std::filesystem::path next = std::filesystem::read_symlink(target, notALink);
-        if (notALink) break;
-        target = target.parent_path() / next;
-    }
-    return target;
 }
 
 // A name of ours made from the file's, cut where the whole would pass the file system's limit.
@@ -164,20 +127,6 @@ void ClearLeftovers(int folder, std::initializer_list<std::string_view> names,
     closedir(listing);
 }
 
-// Access control lists are extended attributes too. What cannot be copied is no reason to fail.
-void CopyExtendedAttributes(int from, int to) {
-    constexpr std::size_t kLargest = 65536;
-    std::string names(kLargest, '\0');
-    std::string value(kLargest, '\0');
-    const ssize_t length = flistxattr(from, names.data(), names.size());
-    for (ssize_t at = 0; at < length;) {
-        const std::string_view name = &names[static_cast<std::size_t>(at)];
-        const ssize_t size = fgetxattr(from, name.data(), value.data(), value.size());
-        if (size >= 0) fsetxattr(to, name.data(), value.data(), static_cast<std::size_t>(size), 0);
-        at += std::ssize(name) + 1;
-    }
-}
-
 // A new file in `folder` that takes the name given to `TakeName` once it is complete, and is
 // removed when it does not. It is locked while it lives, so that a later save can tell it from
 // what a killed one left.
@@ -200,10 +149,17 @@ public:
     bool Created() const { return pending_; }
     int operator*() const { return *file_; }
 
-    bool TakeIdentity(int old, const struct stat& status) {
+    bool TakeIdentity(int old, const struct stat& status, const std::optional<AccessLimit>& limit) {
         if (fchown(*file_, status.st_uid, status.st_gid) != 0) return false;
         CopyExtendedAttributes(old, *file_);
-        return fchmod(*file_, status.st_mode & ALLPERMS) == 0;
+        return SetAccess(*file_, status.st_mode & ALLPERMS, limit);
+    }
+
+    // What the folder gives a new file, within `limit`.
+    bool TakeNewAccess(const std::optional<AccessLimit>& limit) {
+        struct stat status {};
+        return !limit ||
+               (fstat(*file_, &status) == 0 && SetAccess(*file_, status.st_mode & ALLPERMS, limit));
     }
 
     bool Write(Pieces pieces) { return WriteAll(*file_, pieces) && Flush(); }
@@ -317,31 +273,64 @@ Outcome OverwriteInPlace(Descriptor& file, off_t oldSize, std::array<CopyPlace, 
     return FileError::Transfer;
 }
 
-Outcome CreateNew(int folder, std::string_view name, Pieces pieces, NewFileAccess access) {
-    Scratch successor(folder, name, access == NewFileAccess::OwnerOnly ? 0600 : 0666);
+Outcome CreateNew(int folder, std::string_view name, Pieces pieces,
+                  const std::optional<AccessLimit>& limit) {
+    Scratch successor(folder, name, 0666);
     if (!successor.Created()) return LastOpenError();
+    if (!successor.TakeNewAccess(limit)) return FileError::CannotOpen;
     if (!successor.Write(pieces)) return FileError::Transfer;
     return successor.TakeName(name) ? Outcome() : FileError::CannotOpen;
 }
 
-Outcome Replace(const std::string& target, int folder, std::array<CopyPlace, 2>& places,
-                Pieces pieces, NewFileAccess access) {
-    const std::string name = GetFileNameWithExt(target);
-    // Where the file system cannot reserve room, `posix_fallocate` does it by reading and writing,
-    // and the copy of the old bytes needs them read.
-    const int mode = CanReadAndWrite(target) ? O_RDWR : O_WRONLY;
-    Descriptor old(open(target.c_str(), mode | O_NONBLOCK | O_CLOEXEC));
-    if (!old) return errno == ENOENT ? CreateNew(folder, name, pieces, access) : LastOpenError();
+// Where the file system cannot reserve room, `posix_fallocate` does it by reading and writing, and
+// the copy of the old bytes needs them read. A link that appeared since it was looked at is not
+// followed.
+Descriptor OpenOld(int folder, const std::string& name) {
+    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    Descriptor old(openat(folder, name.c_str(), O_RDWR | kFlags));
+    if (!old && errno == EACCES) old = Descriptor(openat(folder, name.c_str(), O_WRONLY | kFlags));
+    return old;
+}
+
+// Saves of one file take turns, so that none of them overwrites it in place while another is
+// between making and removing its copy of the old bytes. A save waits that long for another; where
+// the file system has no locks, it goes ahead.
+constexpr auto kLongestTurn = std::chrono::seconds(20);
+
+bool WaitForTurn(int file) {
+    const auto end = std::chrono::steady_clock::now() + kLongestTurn;
+    while (flock(file, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) return true;
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// Whether the name still leads to the open file, which a save that had the turn before may have
+// replaced.
+bool StillNamed(int folder, const std::string& name, int file) {
+    struct stat named {};
+    struct stat opened {};
+    return fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           fstat(file, &opened) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
+}
+
+Outcome Replace(Descriptor& old, int folder, const std::string& name,
+                std::array<CopyPlace, 2>& places, Pieces pieces,
+                const std::optional<AccessLimit>& limit) {
     struct stat status {};
     if (fstat(*old, &status) != 0 || !S_ISREG(status.st_mode)) return FileError::CannotOpen;
-
     if (status.st_nlink == 1) {
         Scratch successor(folder, name, 0600);
-        if (successor.Created() && successor.TakeIdentity(*old, status)) {
+        if (successor.Created() && successor.TakeIdentity(*old, status, limit)) {
             if (!successor.Write(pieces)) return FileError::Transfer;
             if (successor.TakeName(name)) return std::nullopt;
         }
     }
+    // Limiting an old file's access is no reason to leave it unsaved.
+    if (limit) SetAccess(*old, status.st_mode & ALLPERMS, limit);
     return OverwriteInPlace(old, status.st_size, places, pieces);
 }
 
@@ -351,19 +340,32 @@ void SetKeptCopyFolder(std::string folder) {
     g_keptCopyFolder = std::move(folder);
 }
 
-std::optional<FileError> ReplaceFile(const std::string& path, Pieces pieces, NewFileAccess access) {
+std::optional<FileError> ReplaceFile(const std::string& path, Pieces pieces,
+                                     const std::string& accessOf) {
     if (path.empty()) return FileError::NotFound;
     const IgnoreSizeLimitSignal quiet;
-    const std::string target = FollowLinks(path);
-    const Descriptor folder = OpenFolder(DirectoryOf(target));
-    if (!folder) return LastOpenError();
+    const WriteTarget target = FindWriteTarget(path);
+    if (target.error) return target.error;
+    const int folder = *target.folder;
+    const std::string name = GetFileNameWithExt(target.path);
+    const std::optional<AccessLimit> limit = ReadAccessLimit(accessOf);
 
-    std::array<CopyPlace, 2> places = CopyPlaces(target, *folder);
-    const Outcome outcome = Replace(target, *folder, places, pieces, access);
+    // The turn is that of the file that the name leads to once it comes.
+    constexpr int kMostTurns = 100;
+    Descriptor old;
+    for (int turn = 0; !old; ++turn) {
+        old = OpenOld(folder, name);
+        if (!old && errno == ELOOP) return FileError::ForeignLink;
+        if (!old) return errno == ENOENT ? CreateNew(folder, name, pieces, limit) : LastOpenError();
+        if (!WaitForTurn(*old) || turn == kMostTurns) return FileError::Transfer;
+        if (!StillNamed(folder, name, *old)) old.Close();
+    }
+
+    std::array<CopyPlace, 2> places = CopyPlaces(target.path, folder);
+    const Outcome outcome = Replace(old, folder, name, places, pieces, limit);
     if (!outcome) {
         const auto& [beside, kept] = places;
-        if (beside.folder)
-            ClearLeftovers(*beside.folder, {GetFileNameWithExt(target), beside.name}, beside.name);
+        if (beside.folder) ClearLeftovers(*beside.folder, {name, beside.name}, beside.name);
         if (kept.folder) ClearLeftovers(*kept.folder, {kept.name}, kept.name);
     }
     return outcome;

@@ -99,6 +99,11 @@ Answer ShowMessage(const QString& text, Buttons buttons) {
                    buttons);
 }
 
+Answer ShowFileMessage(const Message& message, const std::string& path) {
+    const QString text = Tr(message);
+    return ShowMessage(text.contains("%1") ? text.arg(FromPath(path)) : text);
+}
+
 Answer ShowCaptionedMessage(const QString& caption, const QString& text, Buttons buttons) {
     return ShowBox(buttons == Buttons::Ok ? QMessageBox::Information : QMessageBox::Question, text,
                    buttons, caption);

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <string>
 
 #include "base/language.h"
 
@@ -15,6 +16,8 @@ enum class Answer { Ok, Cancel, Yes, No };
 Answer ShowMessage(const Message& message, Buttons buttons = Buttons::Ok);
 // For a text with values filled in: ShowMessage(Tr(Str::SaveChanges).arg(title), ...).
 Answer ShowMessage(const QString& text, Buttons buttons = Buttons::Ok);
+// For a text about a file, whose path fills its "%1".
+Answer ShowFileMessage(const Message& message, const std::string& path);
 // With a caption of its own. A box with one button tells a result, and warns of nothing.
 Answer ShowCaptionedMessage(const QString& caption, const QString& text,
                             Buttons buttons = Buttons::Ok);

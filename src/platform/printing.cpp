@@ -25,6 +25,7 @@
 #include "platform/print_setup_dialog.h"
 #include "platform/qt_text.h"
 #include "platform/shown_dialogs.h"
+#include "res/strings.h"
 #include "res/strings_print.h"
 
 namespace {
@@ -93,10 +94,10 @@ bool DrawPages(QPrinter& printer, PrintJob& job, int pageCount) {
 }
 
 // The printer would write over the chosen file bit by bit, so it is given a scratch file.
-bool DrawPagesToFile(QPrinter& printer, PrintJob& job, int pageCount) {
+std::optional<FileError> DrawPagesToFile(QPrinter& printer, PrintJob& job, int pageCount) {
     const IgnoreSizeLimitSignal ignoreSignal;
     const QTemporaryDir scratch;
-    if (!scratch.isValid()) return false;
+    if (!scratch.isValid()) return FileError::CannotOpen;
     const QString target = printer.outputFileName();
     const QString draft = scratch.filePath("pages.pdf");
     printer.setOutputFileName(draft);
@@ -106,7 +107,7 @@ bool DrawPagesToFile(QPrinter& printer, PrintJob& job, int pageCount) {
     const FileContent pdf = ReadFile(ToPath(draft), std::numeric_limits<int>::max());
     // The printer does not notice a full disk; the missing end mark tells.
     const bool complete = drawn && !pdf.error && pdf.bytes.ends_with("%%EOF\n");
-    return complete && !ReplaceFile(ToPath(target), pdf.bytes);
+    return complete ? ReplaceFile(ToPath(target), pdf.bytes) : FileError::Transfer;
 }
 
 void Run(QPrinter& printer, PrintJob& job) {
@@ -117,10 +118,17 @@ void Run(QPrinter& printer, PrintJob& job) {
         return;
     }
     const bool previewing = IsPreviewing(printer);
-    const bool toFile = !previewing && !printer.outputFileName().isEmpty();
-    // Qt gives no sign when a queue refuses the job, so the queue is asked before the job is made.
-    const bool taken = previewing || toFile || QueueTakesJobs(printer.printerName());
-    if (!taken || !(toFile ? DrawPagesToFile : DrawPages)(printer, job, *pageCount)) {
+    if (previewing || printer.outputFileName().isEmpty()) {
+        // Qt gives no sign when a queue refuses the job, so the queue is asked before the job is
+        // made.
+        const bool taken = previewing || QueueTakesJobs(printer.printerName());
+        if (!taken || !DrawPages(printer, job, *pageCount)) ShowMessage(Str::FailedToPrint);
+        return;
+    }
+    const std::optional<FileError> error = DrawPagesToFile(printer, job, *pageCount);
+    if (error == FileError::ForeignLink) {
+        ShowFileMessage(Str::LinkNotFollowed, ToPath(printer.outputFileName()));
+    } else if (error) {
         ShowMessage(Str::FailedToPrint);
     }
 }

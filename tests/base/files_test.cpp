@@ -8,8 +8,11 @@
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "support/bytes.h"
@@ -68,6 +71,25 @@ TEST(ReplaceFile, ClearsWhatCutOffSavesLeftButNotWhatARunningOneHolds) {
     close(held);
 }
 
+TEST(ReplaceFile, WaitsForTheTurnOfASaveOfTheSameFile) {
+    const TempDir dir;
+    fs::create_hard_link(dir.Write("file", "old"), dir.Path("twin"));
+    // What another save holds while it overwrites the file in place.
+    const int held = open(dir.Path("file").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const pid_t saver = fork();
+    if (saver == 0) _exit(close(held) != 0 || ReplaceFile(dir.Path("twin"), "new") ? 1 : 0);
+
+    usleep(200'000);
+    EXPECT_EQ(dir.Read("file"), "old");
+    EXPECT_FALSE(fs::exists(dir.Path("twin.varno-old")));
+    close(held);
+    int status = 0;
+    waitpid(saver, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(dir.Read("file"), "new");
+}
+
 TEST(ReplaceFile, TakesTheLongestNames) {
     const TempDir dir;
     const std::string linked(255, 'l');
@@ -78,6 +100,55 @@ TEST(ReplaceFile, TakesTheLongestNames) {
         EXPECT_EQ(dir.Read(name), "new");
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 3);
+}
+
+// An access list as the kernel stores it: a version, then {tag, permissions, id} for each entry.
+struct AclEntry {
+    long tag;  // 1 owner, 2 a user, 4 the group, 16 the mask, 32 others
+    long permissions;
+    long id = -1;
+};
+std::string AccessList(std::initializer_list<AclEntry> entries) {
+    std::string list = Le32({2});
+    for (const AclEntry& entry : entries) {
+        list += Le16({entry.tag, entry.permissions}) + Le32({entry.id});
+    }
+    return list;
+}
+std::optional<std::string> Attribute(const std::string& path, const char* name) {
+    std::string value(4096, '\0');
+    const ssize_t size = getxattr(path.c_str(), name, value.data(), value.size());
+    if (size < 0) return std::nullopt;
+    value.resize(static_cast<std::size_t>(size));
+    return value;
+}
+
+TEST(ReplaceFile, GivesTheFileExactlyTheAccessOfTheOldOne) {
+    const TempDir dir;
+    fs::permissions(dir.Write("plain", "old"), fs::perms{0640});
+    for (const char* name : {"listed", "tagged"}) dir.Write(name, "old");
+    // Given to the folder after the files were made: new files would let that user write.
+    const std::string inherited = AccessList({{1, 7}, {2, 6, 4321}, {4, 5}, {16, 7}, {32, 5}});
+    if (setxattr(dir.Path().c_str(), "system.posix_acl_default", inherited.data(), inherited.size(),
+                 0) != 0 &&
+        errno == EOPNOTSUPP) {
+        GTEST_SKIP() << "the file system of the temporary folder has no access lists";
+    }
+    const std::string own = AccessList({{1, 6}, {2, 4, 1234}, {4, 4}, {16, 4}, {32, 0}});
+    ASSERT_EQ(
+        setxattr(dir.Path("listed").c_str(), "system.posix_acl_access", own.data(), own.size(), 0),
+        0);
+    ASSERT_EQ(setxattr(dir.Path("tagged").c_str(), "user.note", "kept", 4, 0), 0);
+
+    for (const char* name : {"plain", "listed", "tagged"}) {
+        EXPECT_EQ(ReplaceFile(dir.Path(name), "new"), std::nullopt) << name;
+        EXPECT_EQ(dir.Read(name), "new");
+    }
+    EXPECT_EQ(Attribute(dir.Path("plain"), "system.posix_acl_access"), std::nullopt);
+    EXPECT_EQ(fs::status(dir.Path("plain")).permissions(), fs::perms{0640});
+    EXPECT_EQ(Attribute(dir.Path("listed"), "system.posix_acl_access"), own);
+    EXPECT_EQ(Attribute(dir.Path("tagged"), "user.note"), "kept");
+    EXPECT_EQ(Attribute(dir.Path("tagged"), "system.posix_acl_access"), std::nullopt);
 }
 
 // From here on the system call fails with `error` in this process.

@@ -4,10 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <random>
 #include <set>
 
@@ -170,6 +173,62 @@ TEST_P(KillTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewBytes) {
                                                ? std::set<std::string>{"docs/file", "docs/twin"}
                                                : std::set<std::string>{"docs/file"};
     EXPECT_EQ(layout.Names(), expected);
+}
+
+// Two editors save one hard-linked file at once, and one of them is killed. Set
+// VARNO_SAVE_RACE_TRIALS to run more trials than the few that fit a quick run.
+TEST(SaveRace, TwoSavesAtOnceLeaveOneWholeVersion) {
+    if (!kRoot) GTEST_SKIP() << "runs the savers as an unprivileged user, so it needs root";
+    const char* asked = std::getenv("VARNO_SAVE_RACE_TRIALS");
+    const int trials = asked != nullptr ? std::atoi(asked) : 150;
+    const Layout layout(Kind::HardLinked);
+    const std::string versions[] = {Layout::kFirst, std::string(7'700'000, 'b'),
+                                    std::string(7'700'000, 'c')};
+    const auto whole = [&](const std::string& bytes) {
+        return std::ranges::find(versions, bytes) != std::end(versions);
+    };
+
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(layout.Save(versions[1]));
+    const long oneSave = std::chrono::duration_cast<std::chrono::microseconds>(
+                             std::chrono::steady_clock::now() - start)
+                             .count();
+    std::mt19937 random(11);
+    std::uniform_int_distribution<long> apart(0, 30'000);
+    std::uniform_int_distribution<long> moment(0, 2 * oneSave);
+    int cutOff = 0;
+    int torn = 0;
+    for (int trial = 0; trial < trials; ++trial) {
+        pid_t savers[2]{};
+        for (int i = 0; i < 2; ++i) {
+            savers[i] =
+                layout.StartSaver([&, i] { return !ReplaceFile(layout.File(), versions[1 + i]); });
+            if (i == 0) usleep(static_cast<useconds_t>(apart(random)));
+        }
+        const int victim = static_cast<int>(random() % 2);
+        usleep(static_cast<useconds_t>(moment(random)));
+        kill(savers[victim], SIGKILL);
+        bool survivorSaved = false;
+        for (int i = 0; i < 2; ++i) {
+            int status = 0;
+            waitpid(savers[i], &status, 0);
+            if (i == victim) cutOff += WIFSIGNALED(status) ? 1 : 0;
+            if (i != victim) survivorSaved = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        ASSERT_TRUE(survivorSaved) << "the save that was not killed failed in trial " << trial;
+
+        const std::string found = layout.Read();
+        if (!whole(found)) {
+            const std::optional<std::string> copy = layout.KeptCopy();
+            torn += copy && whole(*copy) ? 0 : 1;
+        }
+        ASSERT_TRUE(layout.ReadTwin() == found);
+        layout.ExpectSameIdentity();
+    }
+    std::cout << cutOff << " of " << trials << " trials cut a save off\n";
+    EXPECT_EQ(torn, 0) << "trials that left the file torn with no whole copy";
+    ASSERT_TRUE(layout.Save(versions[0]));
+    EXPECT_EQ(layout.Names(), (std::set<std::string>{"docs/file", "docs/twin"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, KillTest,

@@ -65,7 +65,7 @@ Creation CreateCabinet(const NewCabinetChoice& choice) {
     const bool copy = choice.kind == NewCabinetKind::CopyOfCurrent;
     if (!(copy ? SaveCabinet() : SaveCabinetAndDocuments())) return Creation::Stopped;
     if (const auto failure = g_cabinet.Create(path, choice.kind, CollectCabinetDocuments())) {
-        ShowMessage(*failure);
+        ShowFileMessage(*failure, FullPath(path));
         return Creation::Failed;
     }
     if (!copy) {

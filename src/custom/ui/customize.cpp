@@ -4,6 +4,7 @@
 #include "platform/qt_text.h"
 #include "res/strings_custom.h"
 #include "shell/model/popup_menu_list.h"
+#include "shell/model/program_paths.h"
 #include "shell/ui/main_frame.h"
 #include "shell/ui/program_data.h"
 
@@ -34,7 +35,9 @@ void CMainFrame::OnCustomize() {
     RebuildToolsMenu();
     UpdateMenuShortcuts();
     LayoutMainToolBar();
-    if (const std::optional<Message> failure = g_keyAssignTable.Save()) ShowMessage(*failure);
+    if (const std::optional<Message> failure = g_keyAssignTable.Save()) {
+        ShowFileMessage(*failure, g_keyFilePath);
+    }
     SaveProgramData();
     if (listKeys) ListKeyAssignments();
 }

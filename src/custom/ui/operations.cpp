@@ -9,6 +9,7 @@
 #include "platform/qt_text.h"
 #include "res/strings_custom.h"
 #include "shell/model/key_assign_table.h"
+#include "shell/model/program_paths.h"
 #include "shell/ui/main_frame.h"
 #include "text/ui/edit_window.h"
 #include "text/ui/view.h"
@@ -101,7 +102,9 @@ void CMainFrame::OnSaveOperations() {
         ShowMessage(Str::FailedToWriteOperations);
     if (choice->key) {
         Report(g_keyAssignTable.Add(*choice->key, KeyTarget::Operation(choice->name)));
-        Report(g_keyAssignTable.Save());
+        if (const std::optional<Message> failure = g_keyAssignTable.Save()) {
+            ShowFileMessage(*failure, g_keyFilePath);
+        }
     }
 }
 

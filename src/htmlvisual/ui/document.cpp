@@ -8,6 +8,7 @@
 #include "htmlvisual/model/sheet_layout.h"
 #include "platform/messages.h"
 #include "platform/qt_text.h"
+#include "res/strings.h"
 #include "res/strings_htmlvisual.h"
 #include "shell/ui/application.h"
 #include "text/model/code_conversion.h"
@@ -69,7 +70,7 @@ std::string CHtwDoc::ProposedPath() const {
     return Path().empty() ? FileNameFromTitle(ToPath(Title())) + ".html" : Path();
 }
 
-bool CHtwDoc::OnSaveDocument(const std::string& path, FileFormat format) const {
+SaveOutcome CHtwDoc::OnSaveDocument(const std::string& path, FileFormat format) const {
     std::optional<Message> error;
     {
         const WaitCursor wait;
@@ -78,11 +79,15 @@ bool CHtwDoc::OnSaveDocument(const std::string& path, FileFormat format) const {
         error = html.size() > kMaxHtmlFileSize ? Str::OverMaxVisualCharacters
                                                : WriteConverted(path, html, format);
     }
+    if (error == Str::LinkNotFollowed) {
+        ShowFileMessage(*error, path);
+        return SaveOutcome::LinkRefused;
+    }
     if (error) {
         ShowMessage(*error);
         ShowMessage(Str::FailedToCreateHtml);
     }
-    return !error;
+    return error ? SaveOutcome::Failed : SaveOutcome::Saved;
 }
 
 void CHtwDoc::OnFileSave() {

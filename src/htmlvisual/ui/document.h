@@ -41,7 +41,7 @@ protected:
 private:
     void OnPageChanged(const HtwChange& /*change*/) override { SetModifiedFlag(); }
     std::string ProposedPath() const;
-    bool OnSaveDocument(const std::string& path, FileFormat format) const;
+    SaveOutcome OnSaveDocument(const std::string& path, FileFormat format) const;
 
     CPageLayoutDefaults pageLayout_;
     HtwDisplayFonts displayFonts_;

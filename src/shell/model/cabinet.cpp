@@ -49,8 +49,8 @@ std::optional<Message> CCabinet::Save(std::span<const CabinetDocument> documents
                                       CabinetSaving saving) {
     if (g_cabinetPath.empty()) return Str::FailedToWriteCabinet;
     if (saving == CabinetSaving::Automatic && g_cabinetPath == unreadPath_) return std::nullopt;
-    if (WriteCabinet(g_cabinetPath, FormatCabinet(saved, documents))) {
-        return Str::FailedToWriteCabinet;
+    if (const auto error = WriteCabinet(g_cabinetPath, FormatCabinet(saved, documents))) {
+        return error == FileError::ForeignLink ? Str::LinkNotFollowed : Str::FailedToWriteCabinet;
     }
     unreadPath_.clear();
     return std::nullopt;
@@ -67,6 +67,7 @@ std::optional<Message> CCabinet::Create(const std::string& path, NewCabinetKind 
         WriteCabinet(fullPath, copy ? FormatCabinet(saved, documents)
                                     : FormatNewCabinet(DefaultCabinetSettings(type)));
     if (error == FileError::NotFound) return Str::InvalidPathName;
+    if (error == FileError::ForeignLink) return Str::LinkNotFollowed;
     if (error == FileError::CannotOpen) return Str::FailedToCreateCabinet;
     if (error) return Str::FailedToWriteCabinet;
 

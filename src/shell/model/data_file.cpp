@@ -4,6 +4,7 @@
 
 #include "base/color.h"
 #include "base/files.h"
+#include "res/strings.h"
 #include "res/strings_shell.h"
 #include "shell/model/customize_data.h"
 #include "shell/model/popup_menu_list.h"
@@ -83,8 +84,9 @@ std::optional<Message> CDataFile::Save(const std::string& path) const {
     writer.Count(0);
     for (const DataBlock* block : blocks_) block->Save(writer);
     writer.PatchCount(0, writer.Size());
-    if (writer.Size() > kMaxSize || ReplaceFile(path, writer.Data())) {
-        return Str::FailedToWriteDataFile;
+    if (writer.Size() > kMaxSize) return Str::FailedToWriteDataFile;
+    if (const auto error = ReplaceFile(path, writer.Data())) {
+        return error == FileError::ForeignLink ? Str::LinkNotFollowed : Str::FailedToWriteDataFile;
     }
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "base/byte_io.h"
 #include "base/code_page.h"
 #include "base/files.h"
+#include "res/strings.h"
 #include "res/strings_shell.h"
 #include "shell/model/program_paths.h"
 
@@ -184,7 +185,9 @@ std::optional<Message> CKeyAssignTable::Save() const {
     writer.Count(0).Count(entries_.size()).I32(kCurrentLayout.version);
     for (const KeyAssignEntry& entry : entries_) WriteEntry(writer, entry);
     writer.PatchCount(0, writer.Size());
-    if (ReplaceFile(g_keyFilePath, writer.Data())) return Str::FailedToWriteKeyFile;
+    if (const auto error = ReplaceFile(g_keyFilePath, writer.Data())) {
+        return error == FileError::ForeignLink ? Str::LinkNotFollowed : Str::FailedToWriteKeyFile;
+    }
     return std::nullopt;
 }
 

@@ -90,7 +90,7 @@ bool LoadCabinet(Documents documents) {
 
 bool SaveCabinet(CabinetSaving saving) {
     const std::optional<Message> failure = g_cabinet.Save(CollectCabinetDocuments(), saving);
-    if (failure) ShowMessage(*failure);
+    if (failure) ShowFileMessage(*failure, g_cabinetPath);
     return !failure;
 }
 

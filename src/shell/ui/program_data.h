@@ -7,5 +7,7 @@
 
 // Reports its own failure.
 inline void SaveProgramData() {
-    if (const auto failure = g_programDataFile.Save(g_programDataFilePath)) ShowMessage(*failure);
+    if (const auto failure = g_programDataFile.Save(g_programDataFilePath)) {
+        ShowFileMessage(*failure, g_programDataFilePath);
+    }
 }

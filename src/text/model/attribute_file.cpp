@@ -6,6 +6,7 @@
 #include "base/byte_io.h"
 #include "base/files.h"
 #include "base/paths.h"
+#include "res/strings.h"
 #include "res/strings_document.h"
 
 namespace {
@@ -94,6 +95,10 @@ AttributeOutcome WriteAttributeFile(const std::string& textPath, const Marks& ma
         return {};
     }
     if (!ours && FileExists(*path) && !replaceForeign()) return {false};
-    if (ReplaceFile(*path, BuildImage(marks, options))) return {false, Str::AttributeCreateFailed};
+    // The marks hold bytes of the text.
+    const std::optional<FileError> error =
+        ReplaceFile(*path, {BuildImage(marks, options)}, textPath);
+    if (error == FileError::ForeignLink) return {false, Str::LinkNotFollowed};
+    if (error) return {false, Str::AttributeCreateFailed};
     return {};
 }

@@ -129,6 +129,7 @@ std::optional<std::string> ConvertTo(std::string_view text, FileFormat format) {
 std::optional<Message> WriteBytes(const std::string& path, std::string_view bytes) {
     const std::optional<FileError> error = ReplaceFile(path, bytes);
     if (!error) return std::nullopt;
+    if (error == FileError::ForeignLink) return Str::LinkNotFollowed;
     return error == FileError::Transfer ? Str::FailedToSave : Str::InvalidFilename;
 }
 

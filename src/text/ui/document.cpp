@@ -165,25 +165,29 @@ std::string CQuenzDoc::ProposedPath() const {
     return FileNameFromTitle(ToPath(UnmarkedTitle(*this))) + (isNormal ? ".txt" : "");
 }
 
-bool CQuenzDoc::OnSaveDocument(const std::string& path, FileFormat format) {
+SaveOutcome CQuenzDoc::OnSaveDocument(const std::string& path, FileFormat format) {
     std::optional<Message> error;
     {
         const WaitCursor wait;
         error = WriteConverted(path, model_.Text().View(), format);
     }
-    if (error) ShowMessage(*error);
+    if (error) {
+        ShowFileMessage(*error, path);
+        return *error == Str::LinkNotFollowed ? SaveOutcome::LinkRefused : SaveOutcome::Failed;
+    }
     // A binary document has no marks, and must not remove those of the same file read as text.
-    return !error && (mode_ == DocMode::Binary || SaveMarks(path));
+    return mode_ == DocMode::Binary ? SaveOutcome::Saved : SaveMarks(path);
 }
 
-bool CQuenzDoc::SaveMarks(const std::string& path) const {
+SaveOutcome CQuenzDoc::SaveMarks(const std::string& path) const {
     const CabinetForm& form = g_cabinet.live.form;
     const AttributeOutcome outcome = WriteAttributeFile(
         path, model_.GetMarks(), {form.saveBookmarks != 0, form.saveTextMarks != 0}, [] {
             return ShowMessage(Str::ReplaceForeignAttributeFile, Buttons::OkCancel) == Answer::Ok;
         });
-    if (outcome.error) ShowMessage(*outcome.error);
-    return outcome.done;
+    if (outcome.error) ShowFileMessage(*outcome.error, MakeAttributeFileName(path).value_or(path));
+    if (outcome.done) return SaveOutcome::Saved;
+    return outcome.error == Str::LinkNotFollowed ? SaveOutcome::LinkRefused : SaveOutcome::Failed;
 }
 
 void CQuenzDoc::OnFileClose() {

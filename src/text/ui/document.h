@@ -70,8 +70,8 @@ private:
     std::optional<Offset> TakeStep(bool overUndoSize, std::optional<Offset> (TextModel::*step)());
 
     std::string ProposedPath() const;
-    bool OnSaveDocument(const std::string& path, FileFormat format);
-    bool SaveMarks(const std::string& path) const;
+    SaveOutcome OnSaveDocument(const std::string& path, FileFormat format);
+    SaveOutcome SaveMarks(const std::string& path) const;
 
     DocMode mode_;
     bool html_;

@@ -23,33 +23,38 @@ constexpr Phrase kLossReasons[] = {
 
 }  // namespace
 
-bool SaveDocument(Document& document, const std::string& path, const std::string& proposed,
-                  DocumentFile& file, bool formatFixed,
-                  const std::function<bool(const std::string& path, FileFormat format)>& write,
-                  const Phrase* why) {
+bool SaveDocument(
+    Document& document, const std::string& path, const std::string& proposed, DocumentFile& file,
+    bool formatFixed,
+    const std::function<SaveOutcome(const std::string& path, FileFormat format)>& write,
+    const Phrase* why) {
     // Keeps the document alive through the dialog and the write.
     const std::shared_ptr<Document> keep = document.shared_from_this();
     std::optional<SaveChoice> choice = SaveChoice{path, file.format};
-    const bool savingAs = path.empty() || file.loss != FileLoss::None;
+    bool savingAs = path.empty() || file.loss != FileLoss::None;
     if (path.empty()) {
         choice = App().DoFileDialog(proposed, file.format, formatFixed, why);
     } else if (file.loss != FileLoss::None) {
         const Phrase& lacking = kLossReasons[static_cast<std::size_t>(file.loss)];
         choice = App().DoFileDialog(proposed, file.format, formatFixed, &lacking);
     }
-    if (!choice) return false;
-    const FileFormat format = formatFixed ? file.format : choice->format;
-    std::error_code unknown;
-    const bool existed = std::filesystem::symlink_status(choice->path, unknown).type() !=
-                         std::filesystem::file_type::not_found;
-    if (!write(choice->path, format)) {
+    for (;;) {
+        if (!choice) return false;
+        const FileFormat format = formatFixed ? file.format : choice->format;
+        std::error_code unknown;
+        const bool existed = std::filesystem::symlink_status(choice->path, unknown).type() !=
+                             std::filesystem::file_type::not_found;
+        const SaveOutcome outcome = write(choice->path, format);
+        if (outcome == SaveOutcome::Saved) {
+            file = {format, FileLoss::None};
+            document.SetModifiedFlag(false);
+            document.SetPath(choice->path);
+            return true;
+        }
         // A failed Save As takes back the file that it made; one that was there stays.
         if (savingAs && !existed) RemoveFile(choice->path);
-        return false;
+        if (outcome != SaveOutcome::LinkRefused) return false;
+        choice = App().DoFileDialog(choice->path, file.format, formatFixed, &kForeignLinkReason);
+        savingAs = true;
     }
-
-    file = {format, FileLoss::None};
-    document.SetModifiedFlag(false);
-    document.SetPath(choice->path);
-    return true;
 }

@@ -20,11 +20,20 @@ inline constexpr Phrase kUnwritableReason{
     "The file cannot be written, so it is saved under a new name.",
     "ファイルに書き込めないため、新しい名前で保存します。"};
 
+// Why Save As asks again after a save met a link that another user made.
+inline constexpr Phrase kForeignLinkReason{
+    "A link that another user made is in the way, so the file is saved under another name.",
+    "他のユーザーが作ったリンクがあるため、別の名前で保存します。"};
+
+enum class SaveOutcome { Saved, Failed, LinkRefused };
+
 // Writes with `write` to `path`, or to the name that the Save As dialog asks for when `path` is
 // empty or the document does not hold its whole file; the dialog proposes `proposed`, says why it
 // asks (`why`, or what the document lacks), and with `formatFixed` keeps the format as it was.
-// Once written, the document has the path and is not modified, and `file` has the format.
-bool SaveDocument(Document& document, const std::string& path, const std::string& proposed,
-                  DocumentFile& file, bool formatFixed,
-                  const std::function<bool(const std::string& path, FileFormat format)>& write,
-                  const Phrase* why = nullptr);
+// Once written, the document has the path and is not modified, and `file` has the format. A write
+// that met a link of another user's asks for another name.
+bool SaveDocument(
+    Document& document, const std::string& path, const std::string& proposed, DocumentFile& file,
+    bool formatFixed,
+    const std::function<SaveOutcome(const std::string& path, FileFormat format)>& write,
+    const Phrase* why = nullptr);

@@ -1,6 +1,9 @@
 #include "custom/ui/automation.h"
 
+#include <unistd.h>
 #include <QTimer>
+
+#include <filesystem>
 
 #include "base/range.h"
 #include "custom/ui/session_bus.h"
@@ -84,6 +87,22 @@ TEST_F(Automation, FileMethodsTellWhetherTheyWorked) {
     EXPECT_EQ(editor.GetChar(), 0);
     EXPECT_TRUE(editor.FileNew() && editor.FileOpen("b.txt"));
     EXPECT_EQ(Text(), "text");
+}
+
+TEST_F(Automation, SaveAsWritesThroughNoLinkOfAnotherUsersInASharedFolder) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give a link another owner";
+    const std::string victim = Home().Write("victim", "mine");
+    const std::string shared = Home().Path("shared");
+    std::filesystem::create_directory(shared);
+    std::filesystem::permissions(shared, std::filesystem::perms{01777});
+    std::filesystem::create_symlink(victim, shared + "/report.txt");
+    ASSERT_EQ(lchown((shared + "/report.txt").c_str(), 65533, 65533), 0);
+
+    editor.InsertString("report", 6);
+    ExpectDialog([](QDialog& refusal) { Click(refusal, "OK"); });
+    ExpectDialog([](QDialog& saveAs) { saveAs.reject(); });
+    EXPECT_FALSE(editor.FileSaveAs(QString::fromStdString(shared + "/report.txt")));
+    EXPECT_EQ(Home().Read("victim"), "mine");
 }
 
 TEST_F(Automation, LeavesAloneWhatADialogWorksOn) {

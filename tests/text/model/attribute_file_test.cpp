@@ -1,6 +1,7 @@
 #include "text/model/attribute_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/xattr.h>
 
 #include <filesystem>
 
@@ -80,6 +81,33 @@ TEST(AttributeFile, AForeignFileIsReplacedOnlyWithConsent) {
 
     EXPECT_TRUE(WriteAttributeFile(path, kMarks, {}, Agree).done);
     EXPECT_EQ(folder.Read("a.ATR"), kImage);
+}
+
+// The marks hold bytes of the text, so no one may read them who may not read the text.
+TEST(AttributeFile, LetsNoOneReadThemWhoMayNotReadTheText) {
+    namespace fs = std::filesystem;
+    const TempDir folder;
+    const std::string path = folder.Write("a.txt", kText);
+    fs::permissions(path, fs::perms{0600});
+    fs::permissions(folder.Write("b.txt", kText), fs::perms{0640});
+    fs::permissions(folder.Write("b.ATR", kImage), fs::perms{0664});
+    // A folder's default list: user 4321 may read and write what is made in it.
+    const std::string inherited = Le32({2}) + Le16({1, 6}) + Le32({-1}) + Le16({2, 6}) +
+                                  Le32({4321}) + Le16({4, 4}) + Le32({-1}) + Le16({16, 6}) +
+                                  Le32({-1}) + Le16({32, 4}) + Le32({-1});
+    // Where the file system has no access lists, the permissions alone are checked.
+    const bool lists = setxattr(folder.Path().c_str(), "system.posix_acl_default", inherited.data(),
+                                inherited.size(), 0) == 0;
+
+    EXPECT_TRUE(WriteAttributeFile(path, kMarks, {}, Agree).done);
+    EXPECT_TRUE(WriteAttributeFile(folder.Path("b.txt"), kMarks, {}, Agree).done);
+    EXPECT_EQ(fs::status(folder.Path("a.ATR")).permissions(), fs::perms{0600});
+    EXPECT_EQ(fs::status(folder.Path("b.ATR")).permissions(), fs::perms{0640});
+    for (const char* name : {"a.ATR", "b.ATR"}) {
+        EXPECT_TRUE(!lists ||
+                    getxattr(folder.Path(name).c_str(), "system.posix_acl_access", nullptr, 0) < 0)
+            << name;
+    }
 }
 
 TEST(AttributeFile, FailuresAreReportedAndSpareTheText) {

@@ -1,6 +1,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "custom/model/operation_recorder.h"
@@ -182,6 +184,59 @@ TEST_F(DocumentTest, OpeningAConvertedFileWritesNothingThroughALinkPlantedBeside
     }
     EXPECT_EQ(Home().Read("victim"), "mine");
     EXPECT_FALSE(fs::exists(Home().Path("planted")));
+}
+
+TEST_F(DocumentTest, ASaveThatMeetsAStrangersLinkWritesNothingAndAsksForAnotherName) {
+    namespace fs = std::filesystem;
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give a link another owner";
+    const std::string victim = Home().Write("victim", "mine");
+    fs::create_directory(Home().Path("shared"));
+    fs::permissions(Home().Path("shared"), fs::perms{01777});
+    const auto plant = [&](const std::string& name, const std::string& target) {
+        fs::remove(Home().Path(name));
+        fs::create_symlink(target, Home().Path(name));
+        ASSERT_EQ(lchown(Home().Path(name).c_str(), 65533, 65533), 0);
+    };
+    const auto refused = [&](const std::string& name) {
+        ExpectMessage(Tr(Str::LinkNotFollowed).arg(FromPath(Home().Path(name))));
+    };
+    const auto asksAgain = [](std::string name) {
+        return [name](QDialog& dialog) {
+            QStringList reasons;
+            for (const QLabel* label : dialog.findChildren<QLabel*>()) reasons << label->text();
+            EXPECT_TRUE(reasons.contains(Tr(kForeignLinkReason))) << name;
+        };
+    };
+
+    // Save As to a name that another user made a link to the user's file.
+    plant("shared/report.txt", victim);
+    Type("report");
+    ExpectFileDialog("shared/report.txt");
+    ExpectMessage("report.txt already exists.\nDo you want to replace it?", QMessageBox::Yes);
+    refused("shared/report.txt");
+    ExpectFileDialog("chosen.txt", asksAgain("report"));
+    SendCommand(Cmd::FileSaveAs);
+    EXPECT_EQ(Home().Read("shared/chosen.txt"), "report");
+
+    // The open file swapped for such a link; its attribute file planted as one to no file yet.
+    Open("shared/swapped.txt", "old\n");
+    plant("shared/swapped.txt", victim);
+    Type("x");
+    refused("shared/swapped.txt");
+    ExpectDialog(asksAgain("swapped"));
+    SendCommand(Cmd::FileSave);
+    Open("shared/notes.txt", "notes\n");
+    plant("shared/notes.ATR", Home().Path("planted"));
+    SendCommand(Cmd::ToggleBookmark);
+    refused("shared/notes.ATR");
+    ExpectDialog(asksAgain("notes"));
+    SendCommand(Cmd::FileSave);
+
+    EXPECT_EQ(Home().Read("victim"), "mine");
+    EXPECT_FALSE(fs::exists(Home().Path("planted")));
+    for (const char* name : {"shared/report.txt", "shared/swapped.txt", "shared/notes.ATR"}) {
+        EXPECT_TRUE(fs::is_symlink(Home().Path(name))) << name;
+    }
 }
 
 TEST_F(DocumentTest, AReplayedSaveAsChangesThePathOnlyWhenItSaves) {

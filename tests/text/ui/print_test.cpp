@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QAction>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -5,8 +7,11 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include <filesystem>
+
 #include "base/files.h"
 #include "base/range.h"
+#include "res/strings.h"
 #include "support/window/editor_test.h"
 #include "support/window/pdf.h"
 #include "text/model/print_layout.h"
@@ -162,6 +167,19 @@ TEST_F(Printing, ThePreviewsPrintButtonMakesAJobOfItsOwnLikeFilePrint) {
     ASSERT_TRUE(stamped.isValid()) << pages[0].toStdString();
     constexpr int kDay = 24 * 60 * 60;
     EXPECT_GE((opened.secsTo(stamped) + kDay) % kDay, 2);
+}
+
+TEST_F(Printing, NoPagesGoThroughALinkOfAnotherUsersInASharedFolder) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give a link another owner";
+    const std::string victim = Home().Write("victim", "mine");
+    std::filesystem::permissions(Home().Path(), std::filesystem::perms{01777});
+    std::filesystem::create_symlink(victim, Home().Path("notes.pdf"));
+    ASSERT_EQ(lchown(Home().Path("notes.pdf").c_str(), 65533, 65533), 0);
+    Open("notes.txt", "text");
+    ExpectPrintDialog();
+    ExpectMessage(Tr(Str::LinkNotFollowed).arg(FromPath(Home().Path("notes.pdf"))));
+    ChooseFromMenu(Cmd::Print);
+    EXPECT_EQ(Home().Read("victim"), "mine");
 }
 
 TEST_F(Printing, ThePreviewFollowsThePaper) {
