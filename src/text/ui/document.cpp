@@ -123,7 +123,7 @@ bool CQuenzDoc::Report(EditResult result) {
 }
 
 void CQuenzDoc::ShowWarning() {
-    if (const std::optional<Message> warning = model_.TakeWarning()) ShowMessage(*warning);
+    if (const std::optional<Message> warning = model_.TakeWarning()) ShowOncePerCommand(*warning);
 }
 
 bool CQuenzDoc::OnOpenDocument(const std::string& path) {
