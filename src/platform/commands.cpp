@@ -2,6 +2,8 @@
 
 #include <QScopedValueRollback>
 
+#include "platform/messages.h"
+
 namespace {
 
 CommandRoute g_route;
@@ -31,6 +33,7 @@ CommandState CommandTarget::QueryOwnCommand(Cmd id) {
 bool CommandTarget::RunOwnCommand(Cmd id) {
     if (!QueryOwnCommand(id).enabled) return false;
     const QScopedValueRollback running(g_commandRunning, true);
+    const OneCommand command;
     Bindings().Find(id)->run(*this);
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/qt_text.h"
 #include "res/strings.h"
@@ -15,6 +16,7 @@
 namespace {
 
 int g_beepCount = 0;
+OneCommand* g_command = nullptr;
 QPointer<QWidget> g_mainWindow;
 
 QMessageBox::StandardButtons StandardButtons(Buttons buttons) {
@@ -102,6 +104,21 @@ Answer ShowMessage(const QString& text, Buttons buttons) {
 Answer ShowFileMessage(const Message& message, const std::string& path) {
     const QString text = Tr(message);
     return ShowMessage(text.contains("%1") ? text.arg(FromPath(path)) : text);
+}
+
+OneCommand::OneCommand() : outer_(std::exchange(g_command, this)) {}
+
+OneCommand::~OneCommand() {
+    g_command = outer_;
+}
+
+Answer ShowOncePerCommand(const Message& message) {
+    if (g_command != nullptr) {
+        if (std::ranges::find(g_command->shown_, message.id) != g_command->shown_.end())
+            return Answer::Ok;
+        g_command->shown_.push_back(message.id);
+    }
+    return ShowMessage(message);
 }
 
 Answer ShowCaptionedMessage(const QString& caption, const QString& text, Buttons buttons) {

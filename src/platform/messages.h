@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "base/language.h"
 
@@ -21,6 +22,24 @@ Answer ShowFileMessage(const Message& message, const std::string& path);
 // With a caption of its own. A box with one button tells a result, and warns of nothing.
 Answer ShowCaptionedMessage(const QString& caption, const QString& text,
                             Buttons buttons = Buttons::Ok);
+
+// One command, while it runs: a command that the router runs, a search request, a record that
+// playback replays. Each starts afresh, also inside another.
+class OneCommand {
+public:
+    OneCommand();
+    ~OneCommand();
+    OneCommand(const OneCommand&) = delete;
+    OneCommand& operator=(const OneCommand&) = delete;
+
+private:
+    friend Answer ShowOncePerCommand(const Message& message);
+    OneCommand* outer_;
+    std::vector<int> shown_;
+};
+// For a limit that a command may meet at every step: shows the message the first time in the
+// command only. Outside a command it always shows it.
+Answer ShowOncePerCommand(const Message& message);
 
 // Rings the desktop's bell, which has one sound.
 void Beep();

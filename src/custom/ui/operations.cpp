@@ -27,6 +27,7 @@ class WindowsHost : public RecorderHost {
 public:
     // Without a text window its records are skipped; a binary document ends the playback.
     bool Replay(const OperationRecord& record) override {
+        const OneCommand command;
         if (record.kind == OperationKind::FrameCommand) {
             // It may open a dialog, and shows the wait cursor itself where it takes long.
             QGuiApplication::setOverrideCursor(Qt::ArrowCursor);

@@ -79,6 +79,22 @@ std::optional<std::vector<TagInsertion>> PlanItemTags(const TextModel& model, Te
     return insertions;
 }
 
+bool WouldHide(const TextModel& model, const std::vector<TagInsertion>& insertions) {
+    if (insertions.empty()) return false;
+    // They make one edit from the first to the last, with the text between them kept.
+    const Offset from = insertions.front().pos;
+    Offset reached = from;
+    int added = 0;
+    std::string changed;
+    for (const TagInsertion& insertion : insertions) {
+        const Offset original = insertion.pos - added;
+        changed += model.Text().CopyOut({reached, original}) + insertion.bytes;
+        added += LengthOf(insertion.bytes);
+        reached = original;
+    }
+    return model.Rows().WouldHide({from, reached}, changed);
+}
+
 std::optional<std::vector<TagRemoval>> PlanTagRemoval(const TextModel& model, TextRange selection) {
     if (model.Rows().PrevChar(selection.end) - selection.begin > kMaxClearedBytes) {
         return std::nullopt;

@@ -38,6 +38,10 @@ TextRange ItemStretch(const TextModel& model, TextRange selection, const TagPair
 std::optional<std::vector<TagInsertion>> PlanItemTags(const TextModel& model, TextRange stretch,
                                                       ItemTags items);
 
+// Whether, once all are made, the last of the insertions would lie beyond the last row, where no
+// one could see it.
+bool WouldHide(const TextModel& model, const std::vector<TagInsertion>& insertions);
+
 // The bytes of `range` give way to `kept`.
 struct TagRemoval {
     TextRange range;

@@ -3,6 +3,7 @@
 
 #include "htmltags/model/tag_edits.h"
 #include "platform/messages.h"
+#include "res/strings.h"
 #include "res/strings_html_tags.h"
 #include "text/ui/edit_window.h"
 
@@ -10,6 +11,13 @@ namespace {
 
 // Enough for the white space up to a caret that stands beyond the end of its row.
 constexpr int kRoomForFill = 260;
+
+// So that no tag is inserted without its partners when one of them could not be shown.
+bool RefuseHidden(const CQuenzEV& window, const std::vector<TagInsertion>& insertions) {
+    if (!WouldHide(window.Doc().Model(), insertions)) return false;
+    ShowMessage(Str::OverMaxLines);
+    return true;
+}
 
 bool InsertAll(CQuenzEV& window, const std::vector<TagInsertion>& insertions) {
     return std::ranges::all_of(insertions, [&window](const TagInsertion& insertion) {
@@ -25,7 +33,8 @@ void InsertAtLineStarts(CQuenzEV& window, TextRange stretch, const ItemTags& ite
     }
     int bytes = 0;
     for (const TagInsertion& item : *insertions) bytes += static_cast<int>(item.bytes.size());
-    if (window.Doc().EnsureCapacity(bytes)) InsertAll(window, *insertions);
+    if (window.Doc().EnsureCapacity(bytes) && !RefuseHidden(window, *insertions))
+        InsertAll(window, *insertions);
 }
 
 void RemoveTags(CQuenzDoc& document, TextRange range) {
@@ -55,8 +64,10 @@ bool CQuenzEV::InsertTagPair(const TagPair& tags) {
         Beep();
         return false;
     }
+    const std::vector<TagInsertion> insertions = PlanTagPair(Doc().Model(), *selection, tags);
+    if (RefuseHidden(*this, insertions)) return false;
     ClearSelection();
-    return InsertAll(*this, PlanTagPair(Doc().Model(), *selection, tags));
+    return InsertAll(*this, insertions);
 }
 
 void CQuenzEV::InsertList(const TagPair& tags, const ItemTags& items) {

@@ -62,9 +62,12 @@ HtwResult InsertBlockTag(HtwEditor& editor, const BlockTag& tag) {
     }
 
     if (model.Text().FollowsBreak(content.end)) content.end = model.Text().PrevCharPos(content.end);
-    model.Replace({content.begin, content.begin}, open);
+    // In one edit, so that neither tag goes in when the other could not be seen.
+    CHtwTextBuffer enclosed = model.Text().Slice(content);
+    enclosed.Replace({}, open);
+    enclosed.Replace({enclosed.Length(), enclosed.Length()}, close);
+    if (!model.ReplaceShown(content, enclosed)) return HtwResult::Refusal(Str::OverMaxLines);
     content = {content.begin + open.Length(), content.end + open.Length()};
-    model.Replace({content.end, content.end}, close);
     cursor.SetCaret({content.end + close.Length()});
     return tag.isList ? InsertListItems(model, content) : HtwResult{};
 }

@@ -36,12 +36,12 @@ bool HtwEditor::HasRoomFor(std::size_t length) const {
            model_.HasRoomFor(GapWidth() + static_cast<int>(length) - cursor_.Selection().Length());
 }
 
-HtwResult HtwEditor::InsertText(std::string bytes, BreakKind breaks) {
+HtwResult HtwEditor::InsertText(std::string bytes, BreakKind breaks, Placing placing) {
     if (!HasRoomFor(bytes.size())) return HtwResult::Refusal(Str::OverMaxCharacters);
     SanitizeLoadBuffer(bytes);
     CHtwTextBuffer run;
     run.Append(bytes, TypingAttributes(), breaks);
-    return InsertRun(std::move(run));
+    return InsertRun(std::move(run), placing);
 }
 
 HtwResult HtwEditor::InsertFragment(const HtwFragment& fragment) {
@@ -51,14 +51,18 @@ HtwResult HtwEditor::InsertFragment(const HtwFragment& fragment) {
     return adopted.refused ? adopted : InsertRun(std::move(run));
 }
 
-HtwResult HtwEditor::InsertRun(CHtwTextBuffer run) {
+HtwResult HtwEditor::InsertRun(CHtwTextBuffer run, Placing placing) {
     if (!HasRoomFor(run.Length())) return HtwResult::Refusal(Str::OverMaxCharacters);
     CHtwTextBuffer gap;
     gap.Append(std::string(GapWidth(), ' '));
     run.Replace({}, gap);
 
     const TextRange range = cursor_.Selection();
-    model_.Replace(range, run);
+    if (placing == Placing::Anywhere) {
+        model_.Replace(range, run);
+    } else if (!model_.ReplaceShown(range, run)) {
+        return HtwResult::Refusal(Str::OverMaxLines);
+    }
     cursor_.SetCaret({range.begin + run.Length()});
     return {};
 }

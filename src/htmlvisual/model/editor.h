@@ -11,6 +11,9 @@
 #include "htmlvisual/model/edit_result.h"
 #include "htmlvisual/model/fragment.h"
 
+// Where an insertion may leave the caret.
+enum class Placing { Shown, Anywhere };
+
 class HtwEditor : private HtwObserver {
 public:
     HtwEditor(HtwModel& model, FreeCursor freeCursor);
@@ -24,10 +27,12 @@ public:
     std::string_view SelectedBytes() const { return model_.Text().Bytes(cursor_.Selection()); }
 
     // These take the place of the selection; in free space, blanks fill the gap. Plain text is
-    // formatted as was chosen for it, else like the character before it.
-    HtwResult InsertText(std::string bytes, BreakKind breaks = BreakKind::Tag);
+    // formatted as was chosen for it, else like the character before it. What would leave the caret
+    // beyond the last line is refused, unless it replaces a hit of a search, whose text was there.
+    HtwResult InsertText(std::string bytes, BreakKind breaks = BreakKind::Tag,
+                         Placing placing = Placing::Shown);
     HtwResult InsertFragment(const HtwFragment& fragment);
-    HtwResult InsertRun(CHtwTextBuffer run);
+    HtwResult InsertRun(CHtwTextBuffer run, Placing placing = Placing::Shown);
 
     HtwFragment Copy();
     void DeleteSelectionOrChar();

@@ -64,7 +64,7 @@ private:
 
 bool ReplaceSelection(HtwEditor& editor, const std::string& text, HtwReplaced& replaced) {
     HtwFragment cut = editor.Copy();
-    replaced.result = editor.InsertText(text);
+    replaced.result = editor.InsertText(text, BreakKind::Tag, Placing::Anywhere);
     if (!replaced.result.refused) replaced.cut = std::move(cut);
     return !replaced.result.refused;
 }

@@ -26,6 +26,21 @@ void HtwModel::Replace(TextRange range, const CHtwTextBuffer& run) {
     Notify({range, run.Length(), Store(range, run)});
 }
 
+bool HtwModel::ReplaceShown(TextRange range, const CHtwTextBuffer& run) {
+    if (range.IsEmpty() && run.IsEmpty()) return true;
+    const CHtwTextBuffer removed = text_.Slice(range);
+    const bool laidOutAnew = laidOutAnew_;
+    const Band rows = Store(range, run);
+    const Offset end = range.begin + run.Length();
+    if (layout_.IsLaidOut({end})) {
+        Notify({range, run.Length(), rows});
+        return true;
+    }
+    Store({range.begin, end}, removed);
+    laidOutAnew_ = laidOutAnew;
+    return false;
+}
+
 void HtwModel::Restyle(Offset start, const CHtwTextBuffer& run) {
     const TextRange range{start, start + run.Length()};
     if (text_.Slice(range) != run) Notify({.rows = Store(range, run)});

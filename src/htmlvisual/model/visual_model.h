@@ -55,6 +55,9 @@ public:
     }
     // The one road for every edit. The caller has made sure of the room.
     void Replace(TextRange range, const CHtwTextBuffer& run);
+    // The same for what the user adds: refused, changing nothing, when the caret behind `run`
+    // would lie beyond the last line, where no one could see it.
+    bool ReplaceShown(TextRange range, const CHtwTextBuffer& run);
     // Gives the units from `start` on the attributes of `run`, which has the same bytes.
     void Restyle(Offset start, const CHtwTextBuffer& run);
 

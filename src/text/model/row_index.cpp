@@ -54,6 +54,37 @@ int RowIndex::RebuildRows(Offset pos, int removed, int inserted) {
     return table_.Size() - oldSize;
 }
 
+bool RowIndex::WouldHide(TextRange range, std::string_view bytes) const {
+    if (bytes.empty()) return false;
+    // The rows of the changed line from the first whose reach the change meets, as rebuilt.
+    int row = StoredRowOf(range.begin);
+    while (row > 0 && table_[row - 1].line == table_[row].line &&
+           table_[row - 1].start + layout_.Reach() > range.begin) {
+        --row;
+    }
+    const Offset start = table_[row].start;
+    // Where the caret goes after them, from `start` on. Each row holds a byte at least.
+    const Offset end = range.begin - start + static_cast<Offset>(bytes.size());
+    if (row + end < g_maxLines) return false;
+
+    const Offset tailEnd = std::min(range.end + layout_.Reach(), text_.Length());
+    const std::string changed = text_.CopyOut({start, range.begin}) + std::string(bytes) +
+                                text_.CopyOut({range.end, tailEnd});
+    const auto textEnd = tailEnd == text_.Length() ? std::ssize(changed) : -1;
+    for (Offset rowStart = 0; row < g_maxLines; ++row) {
+        const std::string_view rest = std::string_view(changed).substr(rowStart);
+        const int length = layout_.MeasureRow(rest);
+        const Offset next = rowStart + length;
+        // The text end follows a row only when it ends with a line end.
+        const bool rowFollows = next != textEnd || rest.substr(0, length).ends_with(kCrLf);
+        if (length <= 0 || next > end || (next == end && !rowFollows)) return false;
+        // That empty row is the caret's last, also behind the most rows.
+        if (next == end && next == textEnd) return false;
+        rowStart = next;
+    }
+    return true;
+}
+
 std::optional<Row> RowIndex::NextRow(Row row) const {
     const TextRange reach{row.start, row.start + layout_.Reach()};
     const auto [before, after] = text_.Pieces(reach);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "text/model/positions.h"
 #include "text/model/row_layout.h"
@@ -30,6 +31,10 @@ public:
     // Follows a change of the text, rebuilding rows only until the old ones line up again. Returns
     // how many rows were added.
     int RebuildRows(Offset pos, int removed, int inserted);
+    // Whether `bytes`, put in place of `range`, would take the caret beyond the last row that
+    // queries name, where no one could see what they add. It changes nothing, and measures only
+    // rows that the bytes could reach.
+    bool WouldHide(TextRange range, std::string_view bytes) const;
 
     const CTextBuffer& Text() const { return text_; }
     const RowLayout& Layout() const { return layout_; }

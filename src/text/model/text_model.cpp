@@ -198,7 +198,8 @@ void TextModel::FollowStep(TextChange& change, int removed, int inserted) {
     if (comments_.Follow(change.pos, removed, inserted)) change.lastRow = g_maxLines;
 }
 
-// Every rebuild that fills the rows says so, since what it puts after them cannot be seen.
+// Every rebuild that fills the rows says so, since what it puts after them cannot be seen. The
+// window tells it once for one command, however many rebuilds the command takes.
 void TextModel::NoteRowLimit() {
     if (rows_.RowCount() == g_maxLines) warning_ = Str::OverMaxLines;
 }

@@ -92,6 +92,11 @@ public:
     // As a `Replace` for each edit, but all or none, and the rows are rebuilt only once. The ranges
     // are of the present text, ascending, and each small enough for the undo list.
     EditResult ReplaceEach(std::span<const Edit> edits);
+    // Whether `Replace` with these would take the caret beyond the last row, where no one could
+    // see what they add.
+    bool WouldHide(TextRange range, std::string_view bytes) const {
+        return kind_ == Kind::Text && rows_.WouldHide(text_.Clamp(range), bytes);
+    }
     // Adds output at the end without an undo record; no recorded byte moves.
     EditResult Append(std::string_view bytes);
 
@@ -105,7 +110,8 @@ public:
     std::optional<Offset> Undo();
     std::optional<Offset> Redo();
 
-    // A limit of rows or comments that was met since the last call; the window shows it.
+    // A limit of rows or comments that was met since the last call; the window shows it, once for
+    // one command.
     std::optional<Message> TakeWarning();
 
     void AddObserver(TextObserver& observer);

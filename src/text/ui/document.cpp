@@ -81,6 +81,12 @@ bool CQuenzDoc::Replace(TextRange range, std::string_view bytes, UndoStyle style
            Report(model_.Replace(range, kept, style, /*force=*/true));
 }
 
+bool CQuenzDoc::ReplaceShown(TextRange range, std::string_view bytes, UndoStyle style) {
+    if (!model_.WouldHide(range, bytes)) return Replace(range, bytes, style);
+    ShowMessage(Str::OverMaxLines);
+    return false;
+}
+
 bool CQuenzDoc::Apply(std::span<const Edit> edits) {
     if (edits.size() == 1) return Replace(edits[0].range, edits[0].bytes);
     return Report(model_.ReplaceEach(edits));
@@ -123,7 +129,7 @@ bool CQuenzDoc::Report(EditResult result) {
 }
 
 void CQuenzDoc::ShowWarning() {
-    if (const std::optional<Message> warning = model_.TakeWarning()) ShowMessage(*warning);
+    if (const std::optional<Message> warning = model_.TakeWarning()) ShowOncePerCommand(*warning);
 }
 
 bool CQuenzDoc::OnOpenDocument(const std::string& path) {

@@ -38,6 +38,9 @@ public:
     // False when the edit was refused or the user cancelled; nothing has changed then.
     bool Replace(TextRange range, std::string_view bytes, UndoStyle style = UndoStyle::Separate);
     bool Insert(Offset pos, std::string_view bytes) { return Replace({pos, pos}, bytes); }
+    // For what the user adds: refused, changing nothing, where no row would show it.
+    bool ReplaceShown(TextRange range, std::string_view bytes,
+                      UndoStyle style = UndoStyle::Separate);
     bool Delete(TextRange range) { return Replace(range, {}); }
     // One edit of any size, or several as `TextModel::ReplaceEach` takes them.
     bool Apply(std::span<const Edit> edits);

@@ -104,6 +104,7 @@ void CQuenzEV::OnFindReplace() {
 }
 
 void CQuenzEV::RunSearchRequest(SearchRequest request) {
+    const OneCommand command;
     if (BoxSelection()) ClearSelection();
     MatchOptions& remembered = g_findContext.options;
     if (request.action != SearchAction::Close) {

@@ -1,5 +1,7 @@
 // Typing, deleting, the clipboard, Undo and Redo.
 #include "platform/clipboard.h"
+#include "platform/messages.h"
+#include "res/strings.h"
 #include "shell/model/cabinet.h"
 #include "shell/model/settings.h"
 #include "text/model/box.h"
@@ -68,8 +70,12 @@ bool CQuenzEV::InsertTyped(std::string_view bytes, Typing typing) {
 
 bool CQuenzEV::TypeAtCaret(std::string_view bytes, const TypingOptions& options) {
     if (HasSelection() && g_deleteSelectionAtInput != 0) {
-        const int growth =
-            static_cast<int>(bytes.size()) - StreamSelection().value_or(TextRange{}).Length();
+        const TextRange selection = StreamSelection().value_or(TextRange{});
+        if (document_.Model().WouldHide(selection, bytes)) {
+            ShowMessage(Str::OverMaxLines);
+            return false;
+        }
+        const int growth = static_cast<int>(bytes.size()) - selection.Length();
         if (!document_.EnsureCapacity(growth) || !DeleteSelection()) return false;
     }
     ClearSelection();
@@ -78,14 +84,14 @@ bool CQuenzEV::TypeAtCaret(std::string_view bytes, const TypingOptions& options)
     // A caret in the text beyond the last row has no cell of its own.
     if (edit.range.begin != CaretOffset())
         edit = {{CaretOffset(), CaretOffset()}, std::string(bytes)};
-    if (!document_.Replace(edit.range, edit.bytes, UndoStyle::Overwrite)) return false;
+    if (!document_.ReplaceShown(edit.range, edit.bytes, UndoStyle::Overwrite)) return false;
     MoveCaretTo(edit.range.end + edit.Growth());
     return true;
 }
 
 bool CQuenzEV::InsertAt(Offset pos, std::string_view bytes) {
     pos = std::clamp(pos, 0, Text().Length());
-    if (!document_.Insert(pos, bytes)) return false;
+    if (!document_.ReplaceShown({pos, pos}, bytes)) return false;
     MoveCaretTo(pos + static_cast<int>(bytes.size()));
     return true;
 }

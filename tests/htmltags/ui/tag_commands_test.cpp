@@ -148,6 +148,20 @@ TEST_F(TagCommands, APairAroundASelectionIsTwoStepsAndLeavesTheCaretBehindIt) {
     EXPECT_EQ(Text(), "a <BLINK>word b");
 }
 
+TEST_F(TagCommands, APairWhoseSecondTagWouldLieBeyondTheLastRowIsRefusedWhole) {
+    g_cabinet.live.form.columns = 10;
+    const std::string lines = Repeat("a\r\n", g_maxLines - 1);
+    const std::string text = lines + "wordxxxxxxyyy";
+    ExpectMessage("Over a maximum line count");
+    OpenHtml(text);
+    const auto word = static_cast<Offset>(lines.size());
+    Window().SelectRange(word + 4, word);
+    ExpectMessage("Over a maximum line count");
+    ChooseFromMenu(HtmlBlink);
+    EXPECT_TRUE(Text() == text);
+    EXPECT_TRUE(Window().HasSelection());
+}
+
 TEST_F(TagCommands, AtTheCaretThePairIsOneStepWithTheFillOfTheFreeCursor) {
     g_cabinet.live.form.autoIndent = 1;
     OpenHtml("  ab\r\nc");

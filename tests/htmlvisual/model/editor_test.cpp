@@ -88,7 +88,15 @@ TEST(VisualEditor, AnEditWithoutRoomRemovesNothing) {
     EXPECT_EQ(replaced.result, kFull);
     EXPECT_FALSE(replaced.cut);
     EXPECT_EQ(page.Body(), full);
+    page.cursor.Select(0, 1);
     EXPECT_TRUE(page.Type("x"));
+}
+
+TEST(VisualSearch, ReplaceAllReachesPastTheLastLine) {
+    const std::string breaks = Repeat("<BR>", 510);
+    TestPage page(breaks + "b");
+    EXPECT_EQ(ReplaceAll(page.editor, {.find = "b", .replace = "c"}).result, kDone);
+    EXPECT_EQ(page.Body(), breaks + "c");
 }
 
 TEST(VisualEditor, UndoBringsBackTheLastDeletion) {
@@ -224,6 +232,15 @@ TEST(VisualBlockTags, WrapTheSelectionAndMarkEachLine) {
     tooLong.cursor.Move(TextEnd, Selecting::Yes);
     EXPECT_EQ(InsertBlockTag(tooLong.editor, g_blockTagTable[2]), kBeep);
     EXPECT_EQ(tooLong.Body(), "<UL>" + Repeat("<BR>", 101) + "a</UL>");
+
+    // Neither tag goes in when the second would lie past the last line.
+    const std::string lastLine = Repeat("<BR>", 498) + "0123456789";
+    TestPage full(lastLine);
+    const Offset last = full.model.Text().Length() - 10;
+    full.cursor.Select(last + 3, last);
+    EXPECT_EQ(InsertBlockTag(full.editor, g_blockTagTable[0]),
+              HtwResult::Refusal(Str::OverMaxLines));
+    EXPECT_EQ(full.Body(), lastLine);
 }
 
 TEST(VisualSearch, FindsWholeCharactersInBothDirections) {

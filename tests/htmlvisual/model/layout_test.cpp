@@ -90,12 +90,19 @@ TEST(VisualLayout, BreaksPages) {
     }
 }
 
-TEST(VisualLayout, WarnsOnceForEachLayoutOverALimit) {
+TEST(VisualLayout, WarnsOnceForEachLayoutOverALimitAndAddsNothingOutOfSight) {
     TestPage page(Repeat("<BR>", 149));
     EXPECT_THAT(page.model.TakeWarnings(), IsEmpty());
     page.Type(Repeat("\r\n", 349));
     EXPECT_THAT(page.model.TakeWarnings(), ElementsAre(Str::OverMaxPages));
-    page.Type("\r\n");
+    // The caret would stand on a line after the last.
+    page.cursor.Move(Motion::TextEnd);
+    EXPECT_FALSE(page.Type("\r\n"));
+    EXPECT_THAT(page.model.TakeWarnings(), IsEmpty());
+    EXPECT_EQ(page.Body(), Repeat("<BR>", 498));
+
+    page.cursor.SetCaret({0});
+    EXPECT_TRUE(page.Type("\r\n"));
     EXPECT_THAT(page.model.TakeWarnings(), ElementsAre(Str::OverMaxLines, Str::OverMaxPages));
     EXPECT_THAT(page.model.TakeWarnings(), IsEmpty());
     EXPECT_EQ(page.layout.LineCount(), 499);

@@ -97,4 +97,42 @@ TEST(RowIndex, TextBeyondTheLastRowIsKeptAndEveryEditThatFillsTheRowsSaysSo) {
     EXPECT_EQ(text.Rows().RowCount(), g_maxLines - 4);
 }
 
+// Whether an insertion would leave the caret where no row shows it, foretold and then seen.
+TEST(RowIndex, ForetellsWhatWouldLieBeyondTheLastRow) {
+    const std::string over = Repeat("a\r\n", g_maxLines + 5);
+    const std::string full = Repeat("a\r\n", g_maxLines - 1) + "a";
+    const std::string longLine = Repeat("0123456789", g_maxLines);
+    const Offset lastRow = 3 * (g_maxLines - 1);
+    const struct {
+        const std::string& bytes;
+        Offset pos;
+        std::string added;
+        bool hidden;
+    } cases[] = {
+        {over, static_cast<Offset>(over.size()), "b", true},
+        {over, lastRow + 3, "b", true},
+        // A line end at the end of the last row would start a row that cannot be shown.
+        {over, lastRow + 1, "\r\n", true},
+        {over, lastRow, "b\r\n", true},
+        {over, lastRow + 1, "b", false},
+        {over, 0, "\r\n\r\n", false},
+        // Enter twice at the end of a text of as many rows as can be shown.
+        {full, static_cast<Offset>(full.size()), "\r\n", false},
+        {full, static_cast<Offset>(full.size()), "\r\n\r\n", true},
+        {longLine, static_cast<Offset>(longLine.size()), "b", true},
+        {longLine, static_cast<Offset>(longLine.size()) - 1, "b", true},
+        // What it pushes past the last row was there before.
+        {longLine, static_cast<Offset>(longLine.size()) - 2, "b", false},
+        {longLine, 0, std::string(25, 'b'), false},
+    };
+    for (const auto& [bytes, pos, added, hidden] : cases) {
+        LaidOutText text(bytes, Narrow());
+        EXPECT_EQ(text.WouldHide({pos, pos}, added), hidden) << pos << " " << added.size();
+        text.Replace({pos, pos}, added);
+        const RowIndex& rows = text.Rows();
+        const Offset caret = pos + static_cast<Offset>(added.size());
+        EXPECT_EQ(rows.RowRangeAt(caret).begin > rows.RowStart(rows.LastRow()), hidden) << pos;
+    }
+}
+
 }  // namespace

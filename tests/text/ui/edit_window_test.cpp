@@ -77,6 +77,25 @@ TEST_F(EditWindowTest, AReadOnlyDocumentBeepsAtEveryEdit) {
     EXPECT_EQ(Bytes(), "abc");
 }
 
+// Past the last row that can be shown, nothing is added out of sight.
+TEST_F(EditWindowTest, TypingOrPastingWhereNoRowShowsItIsRefused) {
+    const std::string bytes(10'485'700, 'x');
+    ExpectMessage(Tr(Str::OverMaxLines));
+    Open("a.txt", bytes);
+    Press(Qt::Key_End, kCtrl);
+    for (int i = 0; i < 6; ++i) ExpectMessage(Tr(Str::OverMaxLines));
+    Type("abc\n\n");
+    SetClipboardBytes("q");
+    Press(Qt::Key_V, kCtrl);
+    EXPECT_TRUE(Bytes() == bytes);
+    EXPECT_FALSE(Window().Doc().IsModified());
+
+    Press(Qt::Key_Home, kCtrl);
+    ExpectMessage(Tr(Str::OverMaxLines));
+    Type("y");
+    EXPECT_EQ(Bytes().substr(0, 2), "yx");
+}
+
 TEST_F(EditWindowTest, CutsAndPastesThroughTheClipboard) {
     Open("a.txt", "one two\r\nthree");
     Press(Qt::Key_Right, kCtrl);

@@ -3,6 +3,7 @@
 #include <QToolButton>
 
 #include "platform/command_widgets.h"
+#include "res/strings.h"
 #include "search_fixture.h"
 #include "shell/model/settings.h"
 #include "shell/ui/find_box.h"
@@ -156,6 +157,27 @@ TEST_F(FindReplace, AClickOnTheDialogOffersToStopReplaceAll) {
     ExpectMessage("4096 replaced");
     Click(dialog, "Replace All");
     EXPECT_EQ(Text(), Repeat("b\r\n", 4096) + Repeat("a\r\n", 10'000 - 4096));
+}
+
+// Each batch of replacements meets the row limit, and the user hears of it once.
+TEST_F(FindReplace, ReplaceAllTellsOfTheRowLimitOnceAndSoDoesEachReplayedRecord) {
+    ExpectMessage(Tr(Str::OverMaxLines));
+    Open("a.txt", Repeat("o\r\n", g_maxLines + 10));
+    const QString counted = QString::number(g_maxLines + 10) + " replaced";
+    Record([&] {
+        CSearchDialog& dialog = Ask(Cmd::Replace, "o", "0");
+        ExpectMessage(Tr(Str::OverMaxLines));
+        ExpectMessage(counted);
+        Click(dialog, "Replace All");
+    });
+    EXPECT_EQ(Text(), Repeat("0\r\n", g_maxLines + 10));
+
+    ExpectMessage(Tr(Str::OverMaxLines));
+    Open("b.txt", Repeat("o\r\n", g_maxLines + 10));
+    ExpectMessage(Tr(Str::OverMaxLines));
+    ExpectMessage(counted);
+    SendCommand(Cmd::PlayOperations);
+    EXPECT_EQ(Text(), Repeat("0\r\n", g_maxLines + 10));
 }
 
 TEST_F(FindReplace, ClosingTheDocumentEndsReplaceAll) {
