@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include <QApplication>
 #include <QDialog>
@@ -137,28 +138,43 @@ void Grep(benchmark::State& state) {
 }
 BENCHMARK(Grep)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// On one thread, as the editor searches.
+// On one thread, to weigh the work alone.
 void Ripgrep(benchmark::State& state) {
     SearchTreeWith(state, "rg", {"-j1", "-nFi"});
 }
 BENCHMARK(Ripgrep)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The most heap that is in use during a search, beyond what was before.
-class HeapWatch : public FileSearchObserver {
+// With as many threads as it chooses, as a user runs it.
+void RipgrepThreads(benchmark::State& state) {
+    SearchTreeWith(state, "rg", {"-nFi"});
+}
+BENCHMARK(RipgrepThreads)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The most memory that the process holds during a search, beyond what it held before, whichever
+// thread took it.
+class MemoryWatch : public FileSearchObserver {
 public:
+    MemoryWatch() {
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+        start_ = Kilobytes("VmRSS:");
+    }
     void OnFile(const std::string&) override {}
     void OnResultLine(std::string_view) override {}
-    bool GoesOn() override {
-        peak_ = std::max(peak_, InUse());
-        return true;
-    }
-    double Bytes() const { return static_cast<double>(peak_ - start_); }
+    bool GoesOn() override { return true; }
+    double Bytes() const { return static_cast<double>(Kilobytes("VmHWM:") - start_) * 1024; }
 
 private:
-    static std::size_t InUse() { return mallinfo2().uordblks + mallinfo2().hblkhd; }
+    static long Kilobytes(const std::string& field) {
+        std::ifstream status("/proc/self/status");
+        for (std::string name; status >> name;) {
+            long value = 0;
+            if (name == field && status >> value) return value;
+        }
+        return 0;
+    }
 
-    std::size_t start_ = InUse();
-    std::size_t peak_ = start_;
+    long start_ = 0;
 };
 
 // The file is one line of that many megabytes.
@@ -166,12 +182,32 @@ void FindInFileMemory(benchmark::State& state) {
     const std::string path =
         Editor().Home().Write("line.txt", std::string(state.range() << 20, 'x'));
     for (auto _ : state) {
-        HeapWatch watch;
-        FileSearch({"needle", path, {}, false}, TextCode::ShiftJis, watch).Run();
+        MemoryWatch watch;
+        FileSearch({"needle", path, {}, false}, TextCode::ShiftJis).Run(watch);
         state.counters["bytes"] = watch.Bytes();
     }
 }
 BENCHMARK(FindInFileMemory)->Arg(1)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// As many files as there are workers, and more, of that many megabytes, in which every line is a
+// hit: each worker reads a file, and has more result lines than it may hold. What is held stays
+// near its bound of a megabyte for both sizes.
+void FindInTreeMemory(benchmark::State& state) {
+    const std::string line = "needle" + std::string(56, '-') + "\r\n";
+    std::string text;
+    for (std::size_t size = state.range() << 20; text.size() < size;) text += line;
+    const std::string folder = "lines" + std::to_string(state.range());
+    for (int i = 0; i < 16; ++i) Editor().Home().Write(folder + "/" + std::to_string(i), text);
+    text = {};
+    const FindInFilesRequest request{"needle", Editor().Home().Path(folder + "/*"), {}, false};
+    for (auto _ : state) {
+        FileSearch(request, TextCode::ShiftJis).Run(*std::make_unique<MemoryWatch>());
+        MemoryWatch watch;  // after the threads' first memory, which stays with the process
+        FileSearch(request, TextCode::ShiftJis).Run(watch);
+        state.counters["bytes"] = watch.Bytes();
+    }
+}
+BENCHMARK(FindInTreeMemory)->Arg(4)->Arg(16)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void RegexOverMegabytes(benchmark::State& state) {
     const std::string text(state.range() << 20, 'a');
@@ -186,8 +222,12 @@ const bool kGoals = AddGoals({
     {"Find In Files over 100 MB, against grep", "FindInFiles", "Grep", 1},
     {"Find In Files over 100 MB, against ripgrep on one thread, in processor time",
      "FindInFiles:processor", "Ripgrep:processor", 1},
+    {"Find In Files over 100 MB, against ripgrep with its own threads", "FindInFiles",
+     "RipgrepThreads", 1},
     {"Memory to search a file of 100 MB, against 1 MB", "FindInFileMemory/100",
      "FindInFileMemory/1", 1.1},
+    {"Memory to search 16 files of 16 MB of hits, against 4 MB", "FindInTreeMemory/16",
+     "FindInTreeMemory/4", 1.5},
     {"a*a*a*a*b over 2 MB, against 1 MB", "RegexOverMegabytes/2", "RegexOverMegabytes/1", 2.5},
 });
 

@@ -31,7 +31,7 @@ protected:
                  const std::string& pattern = "*.*", TextCode code = TextCode::ShiftJis) {
         lines_.clear();
         const FindInFilesRequest request{find, *ResolveFindPattern(pattern, dir_.Path()), options};
-        counts_ = FileSearch(request, code, *this).Run();
+        counts_ = FileSearch(request, code).Run(*this);
         EXPECT_EQ(counts_.hits, std::ssize(lines_));
         return lines_;
     }
