@@ -2,7 +2,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <fstream>
+#include <atomic>
+#include <thread>
 
 #include <QApplication>
 #include <QDialog>
@@ -150,31 +151,37 @@ void RipgrepThreads(benchmark::State& state) {
 }
 BENCHMARK(RipgrepThreads)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The most memory that the process holds during a search, beyond what it held before, whichever
-// thread took it.
-class MemoryWatch : public FileSearchObserver {
+// The most heap that is in use during a search, beyond what was before, in every thread's arena.
+// A thread of its own looks at it while the search runs.
+class HeapWatch : public FileSearchObserver {
 public:
-    MemoryWatch() {
-        malloc_trim(0);
-        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
-        start_ = Kilobytes("VmRSS:");
-    }
+    HeapWatch()
+        : sampler_([this](const std::stop_token& stop) {
+              while (!stop.stop_requested()) {
+                  Sample();
+                  std::this_thread::sleep_for(std::chrono::microseconds(200));
+              }
+          }) {}
     void OnFile(const std::string&) override {}
     void OnResultLine(std::string_view) override {}
     bool GoesOn() override { return true; }
-    double Bytes() const { return static_cast<double>(Kilobytes("VmHWM:") - start_) * 1024; }
+    double Bytes() const { return static_cast<double>(peak_ - start_); }
 
 private:
-    static long Kilobytes(const std::string& field) {
-        std::ifstream status("/proc/self/status");
-        for (std::string name; status >> name;) {
-            long value = 0;
-            if (name == field && status >> value) return value;
+    static std::size_t InUse() {
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+    }
+    void Sample() {
+        const std::size_t now = InUse();
+        std::size_t peak = peak_.load();
+        while (now > peak && !peak_.compare_exchange_weak(peak, now)) {
         }
-        return 0;
     }
 
-    long start_ = 0;
+    std::size_t start_ = InUse();
+    std::atomic<std::size_t> peak_ = start_;
+    std::jthread sampler_;  // last, so that it ends first
 };
 
 // The file is one line of that many megabytes.
@@ -182,7 +189,7 @@ void FindInFileMemory(benchmark::State& state) {
     const std::string path =
         Editor().Home().Write("line.txt", std::string(state.range() << 20, 'x'));
     for (auto _ : state) {
-        MemoryWatch watch;
+        HeapWatch watch;
         FileSearch({"needle", path, {}, false}, TextCode::ShiftJis).Run(watch);
         state.counters["bytes"] = watch.Bytes();
     }
@@ -190,8 +197,7 @@ void FindInFileMemory(benchmark::State& state) {
 BENCHMARK(FindInFileMemory)->Arg(1)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // As many files as there are workers, and more, of that many megabytes, in which every line is a
-// hit: each worker reads a file, and has more result lines than it may hold. What is held stays
-// near its bound of a megabyte for both sizes.
+// hit: each worker reads a file, and has more result lines than it may hold.
 void FindInTreeMemory(benchmark::State& state) {
     const std::string line = "needle" + std::string(56, '-') + "\r\n";
     std::string text;
@@ -201,8 +207,7 @@ void FindInTreeMemory(benchmark::State& state) {
     text = {};
     const FindInFilesRequest request{"needle", Editor().Home().Path(folder + "/*"), {}, false};
     for (auto _ : state) {
-        FileSearch(request, TextCode::ShiftJis).Run(*std::make_unique<MemoryWatch>());
-        MemoryWatch watch;  // after the threads' first memory, which stays with the process
+        HeapWatch watch;
         FileSearch(request, TextCode::ShiftJis).Run(watch);
         state.counters["bytes"] = watch.Bytes();
     }
@@ -227,7 +232,7 @@ const bool kGoals = AddGoals({
     {"Memory to search a file of 100 MB, against 1 MB", "FindInFileMemory/100",
      "FindInFileMemory/1", 1.1},
     {"Memory to search 16 files of 16 MB of hits, against 4 MB", "FindInTreeMemory/16",
-     "FindInTreeMemory/4", 1.5},
+     "FindInTreeMemory/4", 1.1},
     {"a*a*a*a*b over 2 MB, against 1 MB", "RegexOverMegabytes/2", "RegexOverMegabytes/1", 2.5},
 });
 
