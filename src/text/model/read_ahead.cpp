@@ -3,10 +3,12 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <system_error>
 
 namespace {
 
-// More seldom read files faster, and leave less of the machine to the rest of the desktop.
+// More threads read no faster from the system's cache, and take more of a machine that the user
+// shares with other programs: on 15 processors, 8 searched faster than 12.
 constexpr unsigned kMostWorkers = 8;
 
 }  // namespace
@@ -37,10 +39,22 @@ ReadAhead::ReadAhead(WalkRequest walk, const TextMatcher& matcher, const ScanSet
                      int workers)
     : matcher_(matcher), settings_(settings) {
     threads_.emplace_back([this, walk = std::move(walk)] { Walk(walk); });
-    for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
+    try {
+        for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
+    } catch (const std::system_error&) {
+        // The system has no more threads to give: the search makes do with those it has.
+        if (threads_.size() < 2) {
+            End();
+            throw;
+        }
+    }
 }
 
 ReadAhead::~ReadAhead() {
+    End();
+}
+
+void ReadAhead::End() {
     {
         const std::scoped_lock lock(mutex_);
         ending_ = true;
@@ -49,7 +63,9 @@ ReadAhead::~ReadAhead() {
     fileAdded_.notify_all();
     linesTaken_.notify_all();
     fileTaken_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
+    for (std::thread& thread : threads_) {
+        if (thread.joinable()) thread.join();
+    }
 }
 
 ReadAhead::Oldest ReadAhead::WaitForOldest(std::chrono::milliseconds wait) {

@@ -72,6 +72,8 @@ private:
     };
     class Sink;
 
+    // Stops every thread, and waits for it.
+    void End();
     void Walk(const WalkRequest& walk);
     bool Add(const std::string& path);
     void Work();
