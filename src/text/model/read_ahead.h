@@ -54,9 +54,9 @@ public:
     static int WorkersFor(unsigned processors);
 
     // Enough to keep every worker busy while some files are much longer than others, and while
-    // the taker is busy with the window of the results. A file that waits to be taken holds
+    // the taker makes and paints the window of the results. A file that waits to be taken holds
     // little more than its path.
-    static constexpr std::size_t kFilesAhead = 1024;
+    static constexpr std::size_t kFilesAhead = 4096;
     // A worker hands over the result lines of its file in pieces of about this size, and waits
     // until the last piece has been taken.
     static constexpr std::size_t kPieceBytes = 16'384;
