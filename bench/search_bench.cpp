@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include <QApplication>
@@ -152,7 +153,8 @@ void RipgrepThreads(benchmark::State& state) {
 BENCHMARK(RipgrepThreads)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The most heap that is in use during a search, beyond what was before, in every thread's arena.
-// A thread of its own looks at it while the search runs.
+// A thread of its own looks at it while the search runs, and so does each step of the search, but
+// not more often than the heap can be read without slowing the workers.
 class HeapWatch : public FileSearchObserver {
 public:
     HeapWatch()
@@ -164,7 +166,14 @@ public:
           }) {}
     void OnFile(const std::string&) override {}
     void OnResultLine(std::string_view) override {}
-    bool GoesOn() override { return true; }
+    bool GoesOn() override {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastStep_ >= std::chrono::microseconds(100)) {
+            lastStep_ = now;
+            Sample();
+        }
+        return true;
+    }
     double Bytes() const { return static_cast<double>(peak_ - start_); }
 
 private:
@@ -181,6 +190,7 @@ private:
 
     std::size_t start_ = InUse();
     std::atomic<std::size_t> peak_ = start_;
+    std::chrono::steady_clock::time_point lastStep_;
     std::jthread sampler_;  // last, so that it ends first
 };
 
