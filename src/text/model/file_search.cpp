@@ -8,8 +8,9 @@
 
 namespace {
 
-// How long the observer may wait to be asked while files are being read.
-constexpr std::chrono::milliseconds kPatience{10};
+// How long the observer may wait to be asked while files are being read: half the time between two
+// repaints of the progress, so that it is asked in time for each, and seldom before the first file.
+constexpr std::chrono::milliseconds kPatience{25};
 
 }  // namespace
 
