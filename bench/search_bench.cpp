@@ -2,6 +2,9 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <QApplication>
 #include <QDialog>
@@ -137,28 +140,58 @@ void Grep(benchmark::State& state) {
 }
 BENCHMARK(Grep)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// On one thread, as the editor searches.
+// On one thread, to weigh the work alone.
 void Ripgrep(benchmark::State& state) {
     SearchTreeWith(state, "rg", {"-j1", "-nFi"});
 }
 BENCHMARK(Ripgrep)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The most heap that is in use during a search, beyond what was before.
+// With as many threads as it chooses, as a user runs it.
+void RipgrepThreads(benchmark::State& state) {
+    SearchTreeWith(state, "rg", {"-nFi"});
+}
+BENCHMARK(RipgrepThreads)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The most heap that is in use during a search, beyond what was before, in every thread's arena.
+// A thread of its own looks at it while the search runs, and so does each step of the search, but
+// not more often than the heap can be read without slowing the workers.
 class HeapWatch : public FileSearchObserver {
 public:
+    HeapWatch()
+        : sampler_([this](const std::stop_token& stop) {
+              while (!stop.stop_requested()) {
+                  Sample();
+                  std::this_thread::sleep_for(std::chrono::microseconds(200));
+              }
+          }) {}
     void OnFile(const std::string&) override {}
     void OnResultLine(std::string_view) override {}
     bool GoesOn() override {
-        peak_ = std::max(peak_, InUse());
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastStep_ >= std::chrono::microseconds(100)) {
+            lastStep_ = now;
+            Sample();
+        }
         return true;
     }
     double Bytes() const { return static_cast<double>(peak_ - start_); }
 
 private:
-    static std::size_t InUse() { return mallinfo2().uordblks + mallinfo2().hblkhd; }
+    static std::size_t InUse() {
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+    }
+    void Sample() {
+        const std::size_t now = InUse();
+        std::size_t peak = peak_.load();
+        while (now > peak && !peak_.compare_exchange_weak(peak, now)) {
+        }
+    }
 
     std::size_t start_ = InUse();
-    std::size_t peak_ = start_;
+    std::atomic<std::size_t> peak_ = start_;
+    std::chrono::steady_clock::time_point lastStep_;
+    std::jthread sampler_;  // last, so that it ends first
 };
 
 // The file is one line of that many megabytes.
@@ -167,11 +200,29 @@ void FindInFileMemory(benchmark::State& state) {
         Editor().Home().Write("line.txt", std::string(state.range() << 20, 'x'));
     for (auto _ : state) {
         HeapWatch watch;
-        FileSearch({"needle", path, {}, false}, TextCode::ShiftJis, watch).Run();
+        FileSearch({"needle", path, {}, false}, TextCode::ShiftJis).Run(watch);
         state.counters["bytes"] = watch.Bytes();
     }
 }
 BENCHMARK(FindInFileMemory)->Arg(1)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// As many files as there are workers, and more, of that many megabytes, in which every line is a
+// hit: each worker reads a file, and has more result lines than it may hold.
+void FindInTreeMemory(benchmark::State& state) {
+    const std::string line = "needle" + std::string(56, '-') + "\r\n";
+    std::string text;
+    for (std::size_t size = state.range() << 20; text.size() < size;) text += line;
+    const std::string folder = "lines" + std::to_string(state.range());
+    for (int i = 0; i < 16; ++i) Editor().Home().Write(folder + "/" + std::to_string(i), text);
+    text = {};
+    const FindInFilesRequest request{"needle", Editor().Home().Path(folder + "/*"), {}, false};
+    for (auto _ : state) {
+        HeapWatch watch;
+        FileSearch(request, TextCode::ShiftJis).Run(watch);
+        state.counters["bytes"] = watch.Bytes();
+    }
+}
+BENCHMARK(FindInTreeMemory)->Arg(4)->Arg(16)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void RegexOverMegabytes(benchmark::State& state) {
     const std::string text(state.range() << 20, 'a');
@@ -186,8 +237,12 @@ const bool kGoals = AddGoals({
     {"Find In Files over 100 MB, against grep", "FindInFiles", "Grep", 1},
     {"Find In Files over 100 MB, against ripgrep on one thread, in processor time",
      "FindInFiles:processor", "Ripgrep:processor", 1},
+    {"Find In Files over 100 MB, against ripgrep with its own threads", "FindInFiles",
+     "RipgrepThreads", 1},
     {"Memory to search a file of 100 MB, against 1 MB", "FindInFileMemory/100",
      "FindInFileMemory/1", 1.1},
+    {"Memory to search 16 files of 16 MB of hits, against 4 MB", "FindInTreeMemory/16",
+     "FindInTreeMemory/4", 1.1},
     {"a*a*a*a*b over 2 MB, against 1 MB", "RegexOverMegabytes/2", "RegexOverMegabytes/1", 2.5},
 });
 

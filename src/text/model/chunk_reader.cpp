@@ -12,8 +12,8 @@ constexpr int kOverlap = 512;
 }  // namespace
 
 ChunkReader::ChunkReader(const std::string& path, NameInFolder file, TextCode code,
-                         std::string& buffer, int longestLine)
-    : file_(file), buffer_(buffer), longestLine_(longestLine) {
+                         std::string& buffer, int longestLine, bool leadBytes)
+    : file_(file), buffer_(buffer), longestLine_(longestLine), leadBytes_(leadBytes) {
     if (code == TextCode::ShiftJis) return;
     if (auto text = ReadFileAsShiftJis(path, code)) {
         converted_ = std::move(text->bytes);
@@ -97,7 +97,7 @@ SearchSpan ChunkReader::Filled() const {
 }
 
 SearchSpan ChunkReader::Between(FilePlace from, FilePlace to) const {
-    return {{At(from), At(to)}, lineEnds_.value_or(LineEnds::CrLfOnly)};
+    return {{At(from), At(to)}, lineEnds_.value_or(LineEnds::CrLfOnly), leadBytes_};
 }
 
 // By the rule for opening a document, so that both number the lines alike.

@@ -27,9 +27,10 @@ struct Chunk {
 class ChunkReader {
 public:
     // `buffer` grows for a line of up to `longestLine` bytes. A file in another code than Shift JIS
-    // is converted as a document would be. `file` is the file at `path`.
+    // is converted as a document would be. `file` is the file at `path`. `leadBytes` tells whether
+    // double-byte characters count, as `LeadBytesInForce` said when the search began.
     ChunkReader(const std::string& path, NameInFolder file, TextCode code, std::string& buffer,
-                int longestLine);
+                int longestLine, bool leadBytes);
 
     // Valid until the next call. Nothing at the end of the file, or when it cannot be read.
     std::optional<Chunk> Next();
@@ -66,6 +67,7 @@ private:
     // The window of the next chunk, as large as the chunk may be.
     FilePlace window_ = 0;  // where it begins in the file
     int longestLine_;
+    bool leadBytes_;
     int capacity_ = kChunkSize;
     int filled_ = 0;
     Offset next_ = 0;  // where the next chunk's own part begins, in the window

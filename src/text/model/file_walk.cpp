@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "base/paths.h"
-#include "shell/model/settings.h"
 #include "text/model/word_matcher.h"
 
 namespace {
@@ -70,7 +69,7 @@ void CollectSubdirectories(const std::string& directory, const Listing& listing,
 bool VisitSubdirectories(const std::string& top, const std::vector<FilePattern>& patterns,
                          const FileVisitor& visitor) {
     std::string list;
-    list.reserve(static_cast<std::size_t>(g_subDirBufSizeKB) * 1024);
+    list.reserve(visitor.folderListBytes);
     CollectSubdirectories(top, Listing(top), list);
     for (std::size_t next = 0; next < list.size(); next = list.find('\0', next) + 1) {
         if (!visitor.onSubdirectory()) return false;

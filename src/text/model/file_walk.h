@@ -27,6 +27,7 @@ std::vector<FilePattern> SplitFilePatterns(std::string_view pattern);
 struct FileVisitor {
     std::function<bool(const std::string& path, NameInFolder file)> onFile;
     std::function<bool()> onSubdirectory;
+    std::size_t folderListBytes = 0;  // held ready for the list of subdirectories
 };
 
 // Visits the regular files of each specification, by name. With `subdirectories`, those below them

@@ -189,7 +189,8 @@ std::optional<TextRange> PlainMatcher::Find(const SearchSpan& span, TextRange wi
 }
 
 bool PlainMatcher::MatchesAt(const SearchSpan& span, Offset pos) const {
-    const SearchSpan text{text_};
+    // Read as the span is, which may be searched away from the windows that decide it.
+    const SearchSpan text{text_, LineEnds::CrLfOnly, span.leadBytes};
     for (Offset i = 0; i < Length();) {
         const SpanChar wanted = text.CharAt(i);
         const CharCode found = span.CharAt(pos + i).code;

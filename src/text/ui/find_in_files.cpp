@@ -81,15 +81,14 @@ std::optional<FindInFilesRequest> ReplayedRequest() {
     return request;
 }
 
-FileSearchCounts SearchInto(CQuenzDoc& results, const FindInFilesRequest& request) {
-    CFindProgressDlg progress(results);
-    FileSearch search(request, TextCode{g_globalFindCodeDecision}, progress);
+FileSearchCounts SearchInto(CQuenzDoc& results, FileSearch& search) {
     if (search.Matcher().IsMalformed()) {
         ShowMalformedPattern();
         return {};
     }
+    CFindProgressDlg progress(results);
     progress.show();
-    const FileSearchCounts counts = search.Run();
+    const FileSearchCounts counts = search.Run(progress);
     progress.Flush();
     return counts;
 }
@@ -106,9 +105,12 @@ void CMainFrame::OnFindInFiles() {
     g_operationRecorder.RecordFrameCommand(Cmd::FindInFiles, EncodeRequest(*request));
     FillFindBoxHistory();
 
+    // The files are read while the windows of the search are made.
+    FileSearch search(*request, TextCode{g_globalFindCodeDecision});
+    if (!search.Matcher().IsMalformed()) search.Start();
     const std::shared_ptr<CQuenzDoc> results = NewResultDocument();
     if (results == nullptr) return;
-    const FileSearchCounts counts = SearchInto(*results, *request);
+    const FileSearchCounts counts = SearchInto(*results, search);
     if (counts.hits == 0 && results->IsOpen() && !results->IsModified()) results->OnCloseDocument();
     if (!PumpMessages()) return;
     ShowCaptionedMessage(Tr(Str::FindInFilesTitle),

@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <ranges>
+#include <thread>
 
 #include "shell/model/settings.h"
 #include "support/bytes.h"
@@ -31,18 +35,24 @@ protected:
                  const std::string& pattern = "*.*", TextCode code = TextCode::ShiftJis) {
         lines_.clear();
         const FindInFilesRequest request{find, *ResolveFindPattern(pattern, dir_.Path()), options};
-        counts_ = FileSearch(request, code, *this).Run();
+        FileSearch search(request, code);
+        search.Start(workers_);
+        counts_ = search.Run(*this);
         EXPECT_EQ(counts_.hits, std::ssize(lines_));
         return lines_;
     }
 
     TempDir dir_;
     FileSearchCounts counts_;
+    int workers_ = 0;
     std::size_t stopAfter_ = SIZE_MAX;
+    bool slowStart_ = false;  // the first line is taken late, so that the workers run ahead
 
 private:
     void OnFile(const std::string&) override {}
     void OnResultLine(std::string_view line) override {
+        if (slowStart_ && lines_.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         EXPECT_TRUE(line.ends_with("\r\n"));
         line.remove_suffix(2);
         lines_.emplace_back(line.substr(dir_.Path().size() + 1));
@@ -143,6 +153,45 @@ TEST_F(FindInFiles, WalksBreadthFirstOverRegularFilesOnly) {
     stopAfter_ = 3;
     EXPECT_EQ(Search("x", {}, "*.c *.h").size(), 3u);
     EXPECT_EQ(counts_.files, 3);
+}
+
+// Long files come early, so that later ones end first, and some have more result lines than may
+// wait to be taken. The lines still come file by file in the order of the walk, also when the
+// search stops while workers wait to hand theirs over.
+TEST_F(FindInFiles, HandsBackTheLinesInTheOrderOfTheWalkWhateverTheWorkers) {
+    std::map<std::string, Lines> files;  // in the order of the walk, for they are one folder deep
+    for (int i = 0; i < 300; ++i) {
+        const std::string name = "d" + std::to_string(i % 7) + "/" + std::to_string(1000 + i);
+        const int hits = i % 50 == 5 ? 30'000 : i % 3;
+        const int before = i % 10 == 0 ? 100'000 : i;
+        std::string text = Repeat("-\n", before);
+        files[name];  // also without a hit
+        for (int k = 0; k < hits; ++k) {
+            text += "needle " + std::to_string(k) + "\n";
+            files[name].push_back(name + "(" + std::to_string(before + k + 1) + "): needle " +
+                                  std::to_string(k));
+        }
+        dir_.Write(name, text);
+    }
+    Lines expected;
+    long filesToStop = 0;  // that have begun when the 40,000th line comes
+    for (const auto& [name, lines] : files) {
+        if (expected.size() < 40'000) ++filesToStop;
+        expected.insert(expected.end(), lines.begin(), lines.end());
+    }
+
+    slowStart_ = true;
+    for (const int workers : {1, 8}) {
+        workers_ = workers;
+        EXPECT_EQ(Search("needle"), expected) << workers;
+        EXPECT_EQ(counts_.files, 300);
+
+        stopAfter_ = 40'000;
+        const Lines some = Search("needle");
+        EXPECT_TRUE(std::ranges::equal(some, expected | std::views::take(40'000))) << workers;
+        EXPECT_EQ(counts_.files, filesToStop);
+        stopAfter_ = SIZE_MAX;
+    }
 }
 
 TEST_F(FindInFiles, TheListOfFoldersGrows) {

@@ -1,0 +1,101 @@
+// Walks the files of Find In Files and searches them on threads of its own, a fixed number of files
+// ahead of the one whose result lines are being taken, and hands the lines back file by file in
+// the order of the walk. Only the thread that made it calls its members.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "text/model/file_scan.h"
+#include "text/model/file_walk.h"
+
+// Result lines, one after the other, each with its line end.
+struct ResultLines {
+    std::string bytes;
+    std::vector<std::size_t> ends;  // of each line in `bytes`
+
+    bool empty() const { return ends.empty(); }
+};
+
+struct WalkRequest {
+    std::vector<FilePattern> patterns;
+    bool subdirectories = false;
+    std::size_t folderListBytes = 0;
+};
+
+class ReadAhead {
+public:
+    // The matcher and the settings must outlive it.
+    ReadAhead(WalkRequest walk, const TextMatcher& matcher, const ScanSettings& settings,
+              int workers);
+    // Ends the walk, and every search under way at its next chunk or hit, and waits for them.
+    ~ReadAhead();
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    struct Oldest {
+        const std::string* path = nullptr;  // valid until the file has been taken whole
+        bool finished = false;              // the walk is over, and every file has been taken
+    };
+    // The oldest file that has not been taken whole, unless none comes within `wait`.
+    Oldest WaitForOldest(std::chrono::milliseconds wait);
+    // The lines of that file that have come since the last call, or nothing when none came within
+    // `wait`. True when the file has ended; the next call takes from the next file.
+    bool TakeOldest(ResultLines& lines, std::chrono::milliseconds wait);
+
+    // Workers for a machine with that many processors.
+    static int WorkersFor(unsigned processors);
+
+    // Enough to keep every worker busy while some files are much longer than others, and while
+    // the taker makes and paints the window of the results. A file that waits to be taken holds
+    // little more than its path.
+    static constexpr std::size_t kFilesAhead = 4096;
+    // A worker hands over the result lines of its file in pieces of about this size, and waits
+    // until the last piece has been taken.
+    static constexpr std::size_t kPieceBytes = 16'384;
+    // Beyond this, only the oldest file's worker may hand over lines.
+    static constexpr std::size_t kMostHeldBytes = 1 << 20;
+
+private:
+    struct File {
+        std::string path;
+        ResultLines lines;  // handed over, not yet taken
+        bool done = false;
+        bool taking = false;  // it is the oldest, and the taker waits for it
+    };
+    class Sink;
+
+    // Stops every thread, and waits for it.
+    void End();
+    void Walk(const WalkRequest& walk);
+    bool Add(const std::string& path);
+    void Work();
+    void HandOver(File& file, ResultLines& lines, std::unique_lock<std::mutex>& lock);
+
+    // All that follows is guarded by the lock, but for `stop_`.
+    std::mutex mutex_;
+    std::condition_variable fileAdded_;        // for a worker without a file
+    std::condition_variable linesTaken_;       // for a worker whose last piece is not yet taken
+    std::condition_variable fileTaken_;        // for the walk, while so many files are in hand
+    std::condition_variable ready_;            // for the taker
+    std::deque<std::unique_ptr<File>> files_;  // the oldest first
+    std::deque<File*> unstarted_;              // the oldest first
+    std::size_t heldBytes_ = 0;                // of the lines handed over and not yet taken
+    int idle_ = 0;                             // workers waiting for a file
+    bool walkWaits_ = false;
+    bool awaitingFile_ = false;  // the taker waits for a file to come
+    bool walked_ = false;
+    bool ending_ = false;
+    std::atomic<bool> stop_ = false;  // the same as `ending_`, for a look without the lock
+
+    const TextMatcher& matcher_;
+    const ScanSettings& settings_;
+    std::vector<std::thread> threads_;
+};
