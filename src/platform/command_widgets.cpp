@@ -7,13 +7,13 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyleOption>
-#include <QSvgRenderer>
 #include <utility>
 
 #include "platform/commands.h"
 #include "platform/help.h"
 #include "platform/messages.h"
 #include "platform/qt_text.h"
+#include "platform/svg_pictures.h"
 #include "res/commands.h"
 
 namespace {
@@ -31,30 +31,25 @@ public:
             rect, pixmap(rect.size() * painter->device()->devicePixelRatio(), mode, state));
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override {
         const int side = std::min(size.width(), size.height());
-        const bool disabled = mode == QIcon::Disabled;
-        const QString key = QString("%1/%2/%3").arg(resource_).arg(side).arg(disabled);
+        if (mode != QIcon::Disabled) return SvgPicture(resource_, side);
+        const QString key = QString("%1/%2/disabled").arg(resource_).arg(side);
         QPixmap picture;
         if (side <= 0 || QPixmapCache::find(key, &picture)) return picture;
-        if (disabled) {
-            QStyleOption option;
-            option.palette = QApplication::palette();
-            picture = QApplication::style()->generatedIconPixmap(
-                mode, pixmap(size, QIcon::Normal, state), &option);
-        } else {
-            picture = QPixmap(side, side);
-            picture.fill(Qt::transparent);
-            QPainter painter(&picture);
-            QSvgRenderer(resource_).render(&painter);
-        }
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        picture =
+            QApplication::style()->generatedIconPixmap(mode, SvgPicture(resource_, side), &option);
         QPixmapCache::insert(key, picture);
         return picture;
     }
 
     // What a window manager is offered for a window's icon.
     QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
-        return {{16, 16}, {48, 48}};
+        QList<QSize> sizes;
+        for (const int side : kWindowIconSides) sizes.push_back({side, side});
+        return sizes;
     }
 
 private:
@@ -74,17 +69,22 @@ bool IsInRange(QAction* action, CommandRange range) {
 
 }  // namespace
 
+QString IconResource(const char* name) {
+    return QString(":/icons/%1.svg").arg(name);
+}
+
 QIcon NamedIcon(const char* name) {
-    return QIcon(new SvgIconEngine(QString(":/icons/%1.svg").arg(name)));
+    return QIcon(new SvgIconEngine(IconResource(name)));
+}
+
+const char* CommandIconName(Cmd id) {
+    const CommandInfo* info = FindCommandInfo(id);
+    return info != nullptr ? info->icon : nullptr;
 }
 
 QIcon CommandIcon(Cmd id) {
-    const CommandInfo* info = FindCommandInfo(id);
-    return info != nullptr && info->icon != nullptr ? NamedIcon(info->icon) : QIcon();
-}
-
-void RenderToolbarIcons(std::span<const Cmd> ids) {
-    for (const Cmd id : ids) CommandIcon(id).pixmap(kToolbarIconSide);
+    const char* name = CommandIconName(id);
+    return name != nullptr ? NamedIcon(name) : QIcon();
 }
 
 CommandAction::CommandAction(Cmd id, QObject* parent) : QAction(parent), id_(id) {

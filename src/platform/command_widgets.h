@@ -6,21 +6,23 @@
 #include <QMenu>
 #include <QPointer>
 #include <QToolBar>
-#include <span>
+#include <array>
 #include <utility>
 #include <vector>
 
 #include "base/command_ids.h"
 #include "res/menus.h"
 
-// The picture res/icons/<name>.svg.
+// The picture res/icons/<name>.svg, and the file that it is drawn from.
 QIcon NamedIcon(const char* name);
+QString IconResource(const char* name);
 // Null for a command without a picture.
 QIcon CommandIcon(Cmd id);
+const char* CommandIconName(Cmd id);
 
 inline constexpr int kToolbarIconSide = 16;
-// Draws the pictures of these commands for a toolbar ahead of its first paint. They are kept.
-void RenderToolbarIcons(std::span<const Cmd> ids);
+// The sizes of a window's icon that the window manager is offered.
+inline constexpr std::array kWindowIconSides = {16, 48};
 
 // Puts off the deletion of an item, or of a menu, while a command chosen there runs. Closing a
 // right-button menu asks for its deletion, and filling a menu anew for that of its old items; the
