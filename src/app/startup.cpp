@@ -11,6 +11,7 @@
 #include "htmltags/ui/install.h"
 #include "htmlvisual/ui/install.h"
 #include "platform/command_widgets.h"
+#include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/svg_pictures.h"
 #include "platform/workspace.h"
@@ -45,6 +46,18 @@ void ReadOwnFiles(const std::string& executablePath) {
     g_programDataFile.Register(DataSlot::FreeConversion, g_freeConversion);
     if (const auto failure = g_programDataFile.Load(g_programDataFilePath)) ShowMessage(*failure);
     if (const auto failure = g_keyAssignTable.Load()) ShowMessage(*failure);
+}
+
+// The faces of the bars and of the text as the settings stand, in the order in which the window
+// asks for them. A face that is not installed costs a font match.
+std::vector<LogFont> FirstFaces() {
+    const std::vector<TableFace> bars =
+        g_englishMode ? std::vector{TableFace::Arial}
+                      : std::vector{TableFace::Gothic, TableFace::PGothic, TableFace::Arial};
+    std::vector<LogFont> faces;
+    for (const TableFace face : bars) faces.push_back(TableLogFont(face, 0));
+    faces.push_back(g_cabinet.live.form.font);
+    return faces;
 }
 
 // In the order in which the window asks for them: its icon, the toolbar and the icon of the
@@ -108,7 +121,12 @@ void CQuenzApp::InitInstance(const std::string& executablePath,
     // font, so it is read meanwhile. The font database guards itself with a lock.
     const std::jthread fontList([] { QFontDatabase::families(); });
     ReadOwnFiles(executablePath);
-    // The pictures are drawn meanwhile as well, each in time for the first to show it.
+    // The faces are looked up and the pictures drawn meanwhile as well, each in time for the
+    // first to show it. A face is looked up in the list of fonts, which is waited for.
+    const std::jthread faces([faces = FirstFaces()] {
+        QFontDatabase::families();
+        for (const LogFont& face : faces) DisplayFamily(face);
+    });
     PicturesAhead pictures(FirstPictures());
     CreateMainFrame();
     InstallFeatures();
