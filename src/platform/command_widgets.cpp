@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyleOption>
+#include <algorithm>
 #include <utility>
 
 #include "platform/commands.h"
@@ -87,6 +88,11 @@ QIcon CommandIcon(Cmd id) {
     return name != nullptr ? NamedIcon(name) : QIcon();
 }
 
+QString CommandToolTip(Cmd id) {
+    const CommandInfo* info = FindCommandInfo(id);
+    return info != nullptr ? Tr(info->prompt).section('\n', 1) : QString();
+}
+
 CommandAction::CommandAction(Cmd id, QObject* parent) : QAction(parent), id_(id) {
     if (const CommandInfo* info = FindCommandInfo(id)) {
         const QString prompt = Tr(info->prompt);
@@ -158,11 +164,20 @@ void CommandAction::ShowText(const QString& label) {
 }
 
 CommandMenu::CommandMenu(QWidget* parent) : QMenu(parent) {
-    connect(this, &QMenu::aboutToShow, this, [this] { RefreshCommands(*this); });
+    connect(this, &QMenu::aboutToShow, this, [this] {
+        Build();
+        RefreshCommands(*this);
+    });
 }
 
 CommandMenu::CommandMenu(const MenuItem& popup, QWidget* parent) : CommandMenu(parent) {
     setTitle(Tr(popup.title));
+    pending_ = popup;
+}
+
+void CommandMenu::Build() {
+    if (!pending_) return;
+    const MenuItem popup = *std::exchange(pending_, std::nullopt);
     for (const MenuItem& item : popup.items) {
         if (item.IsPopup()) {
             addMenu(new CommandMenu(item, this));
@@ -172,6 +187,27 @@ CommandMenu::CommandMenu(const MenuItem& popup, QWidget* parent) : CommandMenu(p
             action->SetLabel(Tr(item.title));
         }
     }
+    if (built_) built_(*this);
+}
+
+bool CommandMenu::Holds(Cmd id) const {
+    const auto holds = [id](const auto& self, const MenuItem& popup) -> bool {
+        return std::ranges::any_of(popup.items, [&](const MenuItem& item) {
+            return item.id == id || (item.IsPopup() && self(self, item));
+        });
+    };
+    return pending_ ? holds(holds, *pending_) : FindCommand(id) != nullptr;
+}
+
+void CommandMenu::WhenBuilt(std::function<void(CommandMenu&)> then) {
+    built_ = std::move(then);
+    if (!pending_ && built_) built_(*this);
+}
+
+QSize CommandMenu::sizeHint() const {
+    // A menu is measured as it is about to open, also by the menu bar that opens it.
+    const_cast<CommandMenu*>(this)->Build();
+    return QMenu::sizeHint();
 }
 
 CommandAction* CommandMenu::AddCommand(Cmd id) {
@@ -181,6 +217,7 @@ CommandAction* CommandMenu::AddCommand(Cmd id) {
 }
 
 CommandAction* CommandMenu::FindCommand(Cmd id) const {
+    const_cast<CommandMenu*>(this)->Build();
     for (QAction* action : actions()) {
         auto* command = qobject_cast<CommandAction*>(action);
         if (const auto* submenu = qobject_cast<CommandMenu*>(action->parent());
@@ -193,6 +230,7 @@ CommandAction* CommandMenu::FindCommand(Cmd id) const {
 }
 
 void CommandMenu::FillRange(CommandRange range, const QStringList& labels) {
+    if (!Holds(range.first)) return;
     CommandAction* first = FindCommand(range.first);
     if (first == nullptr) return;
     auto* menu = static_cast<CommandMenu*>(first->parent());

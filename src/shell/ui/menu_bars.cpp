@@ -23,6 +23,23 @@ CommandAction* MenuBars::FindCommand(MenuSet set, Cmd id) {
     return nullptr;
 }
 
+void MenuBars::ShowKeyTexts(QHash<Cmd, QString> keyTexts) {
+    keyTexts_ = std::move(keyTexts);
+    for (CommandMenu* menu : Set(MenuSet::Text)) {
+        if (menu->IsBuilt()) ApplyKeyTexts(*menu);
+    }
+}
+
+void MenuBars::ApplyKeyTexts(CommandMenu& menu) {
+    const std::vector<CommandMenu*>& menus = Set(MenuSet::Text);
+    for (const auto& [id, text] : keyTexts_.asKeyValueRange()) {
+        const auto first =
+            std::ranges::find_if(menus, [id](const CommandMenu* each) { return each->Holds(id); });
+        if (first == menus.end() || *first != &menu) continue;
+        if (CommandAction* item = menu.FindCommand(id)) item->SetKeyText(text);
+    }
+}
+
 void MenuBars::FillRange(CommandRange range, const QStringList& labels) {
     const auto same = [&](const auto& filled) { return filled.first.first == range.first; };
     if (const auto filled = std::ranges::find_if(filledRanges_, same);
@@ -43,8 +60,14 @@ const std::vector<CommandMenu*>& MenuBars::Set(MenuSet set) {
     const std::array layouts = {&NoDocumentMenus(), &TextMenus(), &HtmlVisualMenus()};
     for (const MenuItem& popup : *layouts[index]) {
         auto* menu = sets_[index].emplace_back(new CommandMenu(popup, &bar_));
+        if (set == MenuSet::Text)
+            menu->WhenBuilt([this](CommandMenu& built) { ApplyKeyTexts(built); });
         for (const auto& [range, labels] : filledRanges_) menu->FillRange(range, labels);
-        if (menu->FindCommand(Cmd::Cascade) != nullptr) addWindowList_(*menu);
+        // The list goes after the items, and is brought up to date as the menu opens.
+        if (menu->Holds(Cmd::Cascade)) {
+            menu->Build();
+            addWindowList_(*menu);
+        }
     }
     return sets_[index];
 }
