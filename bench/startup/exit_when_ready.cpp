@@ -1,6 +1,6 @@
 // Linked into a program, this ends it once its main window has been painted at its full size and
-// the work queued until then is done. It writes the processor time that the main thread has taken
-// until then, in seconds.
+// the work queued until then is done. It writes the processor time that its main thread and that
+// all its threads have taken until then, in seconds.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMainWindow>
@@ -21,7 +21,8 @@ double Seconds(clockid_t clock) {
 void ExitWhenIdle() {
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      [] {
-                         std::printf("%.6f\n", Seconds(CLOCK_THREAD_CPUTIME_ID));
+                         std::printf("%.6f %.6f\n", Seconds(CLOCK_THREAD_CPUTIME_ID),
+                                     Seconds(CLOCK_PROCESS_CPUTIME_ID));
                          std::fflush(stdout);
                          std::_Exit(EXIT_SUCCESS);
                      });
