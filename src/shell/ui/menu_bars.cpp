@@ -33,11 +33,20 @@ void MenuBars::ShowKeyTexts(QHash<Cmd, QString> keyTexts) {
 void MenuBars::ApplyKeyTexts(CommandMenu& menu) {
     const std::vector<CommandMenu*>& menus = Set(MenuSet::Text);
     for (const auto& [id, text] : keyTexts_.asKeyValueRange()) {
-        const auto first =
-            std::ranges::find_if(menus, [id](const CommandMenu* each) { return each->Holds(id); });
+        const auto first = std::ranges::find_if(
+            menus, [this, id](const CommandMenu* each) { return WillHold(*each, id); });
         if (first == menus.end() || *first != &menu) continue;
         if (CommandAction* item = menu.FindCommand(id)) item->SetKeyText(text);
     }
+}
+
+bool MenuBars::WillHold(const CommandMenu& menu, Cmd id) const {
+    if (menu.IsBuilt()) return menu.FindCommand(id) != nullptr;
+    // A filled range stands where its first command is.
+    for (const auto& [range, labels] : filledRanges_) {
+        if (range.IndexOf(id)) return menu.Holds(range.first);
+    }
+    return menu.Holds(id);
 }
 
 void MenuBars::FillRange(CommandRange range, const QStringList& labels) {
@@ -49,7 +58,9 @@ void MenuBars::FillRange(CommandRange range, const QStringList& labels) {
         filledRanges_.emplace_back(range, labels);
     }
     for (const auto& set : sets_) {
-        for (CommandMenu* menu : set) menu->FillRange(range, labels);
+        for (CommandMenu* menu : set) {
+            if (menu->IsBuilt()) menu->FillRange(range, labels);
+        }
     }
 }
 
@@ -60,9 +71,11 @@ const std::vector<CommandMenu*>& MenuBars::Set(MenuSet set) {
     const std::array layouts = {&NoDocumentMenus(), &TextMenus(), &HtmlVisualMenus()};
     for (const MenuItem& popup : *layouts[index]) {
         auto* menu = sets_[index].emplace_back(new CommandMenu(popup, &bar_));
-        if (set == MenuSet::Text)
-            menu->WhenBuilt([this](CommandMenu& built) { ApplyKeyTexts(built); });
-        for (const auto& [range, labels] : filledRanges_) menu->FillRange(range, labels);
+        // A menu whose items are still to be made gets the ranges and the keys with them.
+        menu->WhenBuilt([this, set](CommandMenu& built) {
+            for (const auto& [range, labels] : filledRanges_) built.FillRange(range, labels);
+            if (set == MenuSet::Text) ApplyKeyTexts(built);
+        });
         // The list goes after the items, and is brought up to date as the menu opens.
         if (menu->Holds(Cmd::Cascade)) {
             menu->Build();

@@ -36,6 +36,8 @@ private:
     const std::vector<CommandMenu*>& Set(MenuSet set);
     void Rebuild();
     void ApplyKeyTexts(CommandMenu& menu);
+    // Whether the menu has the command, or will have it once it is built.
+    bool WillHold(const CommandMenu& menu, Cmd id) const;
 
     QMenuBar& bar_;
     std::function<void(CommandMenu&)> addWindowList_;

@@ -132,9 +132,12 @@ TEST_F(BarsTest, TabsFollowTheDocuments) {
 TEST_F(BarsTest, MenusBuiltOnFirstUseHoldWhatWasFilledInBefore) {
     MenuBars& menus = MainFrame().Menus();
     menus.FillRange(kRecentFileCommands, {"&1 a.txt", "&2 b.txt"});
-    const CommandAction* second = menus.FindCommand(MenuSet::HtmlVisual, kRecentFileCommands[1]);
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->Label(), "&2 b.txt");
+    // The text menus are there, but not yet their items; the others are not there at all.
+    for (const MenuSet set : {MenuSet::Text, MenuSet::HtmlVisual}) {
+        const CommandAction* second = menus.FindCommand(set, kRecentFileCommands[1]);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second->Label(), "&2 b.txt");
+    }
 
     auto* windows =
         static_cast<QMenu*>(menus.FindCommand(MenuSet::HtmlVisual, Cmd::Cascade)->parent());
