@@ -57,7 +57,7 @@ void StartUp(benchmark::State& state) {
     }
 }
 
-BENCHMARK(StartUp)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StartUp)->Iterations(40)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 const bool kGoals = AddGoals({
     {"Start-up to a ready window / a Qt text window, in the main thread's processor time",
