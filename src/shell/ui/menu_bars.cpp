@@ -91,7 +91,7 @@ void MenuBars::Rebuild() {
     if (withTags && tagMenu_ == nullptr) tagMenu_ = new CommandMenu(TagMenu(), &bar_);
     bar_.clear();
     for (CommandMenu* menu : menus) {
-        if (withTags && menu->FindCommand(Cmd::Explorer)) bar_.addMenu(tagMenu_);
+        if (withTags && menu->Holds(Cmd::Explorer)) bar_.addMenu(tagMenu_);
         bar_.addMenu(menu);
     }
 }
