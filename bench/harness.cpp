@@ -45,8 +45,12 @@ public:
         for (const Goal& goal : Goals()) {
             if (!values_.contains(goal.measured) || !values_.contains(goal.yardstick)) continue;
             const double ratio = Median(goal.measured) / Median(goal.yardstick);
+            if (!goal.atMost) {
+                std::printf("| %-84s | %7.3f |         |        |\n", goal.title.c_str(), ratio);
+                continue;
+            }
             std::printf("| %-84s | %7.3f | %7.2f | %-6s |\n", goal.title.c_str(), ratio,
-                        goal.atMost, ratio <= goal.atMost ? "met" : "missed");
+                        *goal.atMost, ratio <= *goal.atMost ? "met" : "missed");
         }
     }
 

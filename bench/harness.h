@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 #include "support/window/editor.h"
@@ -14,7 +15,7 @@ struct Goal {
     std::string title;
     std::string measured;
     std::string yardstick;
-    double atMost;  // measured / yardstick
+    std::optional<double> atMost;  // measured / yardstick; none for a row shown for reference
 };
 
 // For a file-level constant: const bool kGoals = AddGoals({{...}, {...}});

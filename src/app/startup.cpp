@@ -1,5 +1,7 @@
 // The order in which the program comes up and goes down.
+#include <QApplication>
 #include <QFontDatabase>
+#include <QStyle>
 #include <thread>
 
 #include "base/files.h"
@@ -8,10 +10,14 @@
 #include "htmltags/model/html_mode.h"
 #include "htmltags/ui/install.h"
 #include "htmlvisual/ui/install.h"
+#include "platform/command_widgets.h"
+#include "platform/fonts.h"
 #include "platform/messages.h"
+#include "platform/svg_pictures.h"
 #include "platform/workspace.h"
 #include "shell/model/cabinet.h"
 #include "shell/model/command_line.h"
+#include "shell/model/customize_data.h"
 #include "shell/model/key_assign_table.h"
 #include "shell/model/profile.h"
 #include "shell/model/settings.h"
@@ -40,6 +46,32 @@ void ReadOwnFiles(const std::string& executablePath) {
     g_programDataFile.Register(DataSlot::FreeConversion, g_freeConversion);
     if (const auto failure = g_programDataFile.Load(g_programDataFilePath)) ShowMessage(*failure);
     if (const auto failure = g_keyAssignTable.Load()) ShowMessage(*failure);
+}
+
+// The faces of the bars and of the text as the settings stand, in the order in which the window
+// asks for them. A face that is not installed costs a font match.
+std::vector<LogFont> FirstFaces() {
+    const std::vector<TableFace> bars =
+        g_englishMode ? std::vector{TableFace::Arial}
+                      : std::vector{TableFace::Gothic, TableFace::PGothic, TableFace::Arial};
+    std::vector<LogFont> faces;
+    for (const TableFace face : bars) faces.push_back(TableLogFont(face, 0));
+    faces.push_back(g_cabinet.live.form.font);
+    return faces;
+}
+
+// In the order in which the window asks for them: its icon, the toolbar and the icon of the
+// untitled document's window.
+std::vector<PictureSize> FirstPictures() {
+    std::vector<PictureSize> pictures;
+    for (const int side : kWindowIconSides) pictures.push_back({IconResource("varno"), side});
+    for (const Cmd id : g_customizeData.toolbarLayout) {
+        if (const char* name = CommandIconName(id))
+            pictures.push_back({IconResource(name), kToolbarIconSide});
+    }
+    pictures.push_back(
+        {IconResource("document"), QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize)});
+    return pictures;
 }
 
 void InstallFeatures() {
@@ -89,6 +121,13 @@ void CQuenzApp::InitInstance(const std::string& executablePath,
     // font, so it is read meanwhile. The font database guards itself with a lock.
     const std::jthread fontList([] { QFontDatabase::families(); });
     ReadOwnFiles(executablePath);
+    // The faces are looked up and the pictures drawn meanwhile as well, each in time for the
+    // first to show it. A face is looked up in the list of fonts, which is waited for.
+    const std::jthread faces([faces = FirstFaces()] {
+        QFontDatabase::families();
+        for (const LogFont& face : faces) DisplayFamily(face);
+    });
+    PicturesAhead pictures(FirstPictures());
     CreateMainFrame();
     InstallFeatures();
     frame_->ShowWithSavedPlacement();

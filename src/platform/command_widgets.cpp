@@ -7,13 +7,14 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyleOption>
-#include <QSvgRenderer>
+#include <algorithm>
 #include <utility>
 
 #include "platform/commands.h"
 #include "platform/help.h"
 #include "platform/messages.h"
 #include "platform/qt_text.h"
+#include "platform/svg_pictures.h"
 #include "res/commands.h"
 
 namespace {
@@ -31,30 +32,25 @@ public:
             rect, pixmap(rect.size() * painter->device()->devicePixelRatio(), mode, state));
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override {
         const int side = std::min(size.width(), size.height());
-        const bool disabled = mode == QIcon::Disabled;
-        const QString key = QString("%1/%2/%3").arg(resource_).arg(side).arg(disabled);
+        if (mode != QIcon::Disabled) return SvgPicture(resource_, side);
+        const QString key = QString("%1/%2/disabled").arg(resource_).arg(side);
         QPixmap picture;
         if (side <= 0 || QPixmapCache::find(key, &picture)) return picture;
-        if (disabled) {
-            QStyleOption option;
-            option.palette = QApplication::palette();
-            picture = QApplication::style()->generatedIconPixmap(
-                mode, pixmap(size, QIcon::Normal, state), &option);
-        } else {
-            picture = QPixmap(side, side);
-            picture.fill(Qt::transparent);
-            QPainter painter(&picture);
-            QSvgRenderer(resource_).render(&painter);
-        }
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        picture =
+            QApplication::style()->generatedIconPixmap(mode, SvgPicture(resource_, side), &option);
         QPixmapCache::insert(key, picture);
         return picture;
     }
 
     // What a window manager is offered for a window's icon.
     QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
-        return {{16, 16}, {48, 48}};
+        QList<QSize> sizes;
+        for (const int side : kWindowIconSides) sizes.push_back({side, side});
+        return sizes;
     }
 
 private:
@@ -74,17 +70,27 @@ bool IsInRange(QAction* action, CommandRange range) {
 
 }  // namespace
 
+QString IconResource(const char* name) {
+    return QString(":/icons/%1.svg").arg(name);
+}
+
 QIcon NamedIcon(const char* name) {
-    return QIcon(new SvgIconEngine(QString(":/icons/%1.svg").arg(name)));
+    return QIcon(new SvgIconEngine(IconResource(name)));
+}
+
+const char* CommandIconName(Cmd id) {
+    const CommandInfo* info = FindCommandInfo(id);
+    return info != nullptr ? info->icon : nullptr;
 }
 
 QIcon CommandIcon(Cmd id) {
-    const CommandInfo* info = FindCommandInfo(id);
-    return info != nullptr && info->icon != nullptr ? NamedIcon(info->icon) : QIcon();
+    const char* name = CommandIconName(id);
+    return name != nullptr ? NamedIcon(name) : QIcon();
 }
 
-void RenderToolbarIcons(std::span<const Cmd> ids) {
-    for (const Cmd id : ids) CommandIcon(id).pixmap(kToolbarIconSide);
+QString CommandToolTip(Cmd id) {
+    const CommandInfo* info = FindCommandInfo(id);
+    return info != nullptr ? Tr(info->prompt).section('\n', 1) : QString();
 }
 
 CommandAction::CommandAction(Cmd id, QObject* parent) : QAction(parent), id_(id) {
@@ -158,11 +164,20 @@ void CommandAction::ShowText(const QString& label) {
 }
 
 CommandMenu::CommandMenu(QWidget* parent) : QMenu(parent) {
-    connect(this, &QMenu::aboutToShow, this, [this] { RefreshCommands(*this); });
+    connect(this, &QMenu::aboutToShow, this, [this] {
+        Build();
+        RefreshCommands(*this);
+    });
 }
 
 CommandMenu::CommandMenu(const MenuItem& popup, QWidget* parent) : CommandMenu(parent) {
     setTitle(Tr(popup.title));
+    pending_ = popup;
+}
+
+void CommandMenu::Build() {
+    if (!pending_) return;
+    const MenuItem popup = *std::exchange(pending_, std::nullopt);
     for (const MenuItem& item : popup.items) {
         if (item.IsPopup()) {
             addMenu(new CommandMenu(item, this));
@@ -172,6 +187,27 @@ CommandMenu::CommandMenu(const MenuItem& popup, QWidget* parent) : CommandMenu(p
             action->SetLabel(Tr(item.title));
         }
     }
+    if (built_) built_(*this);
+}
+
+bool CommandMenu::Holds(Cmd id) const {
+    const auto holds = [id](const auto& self, const MenuItem& popup) -> bool {
+        return std::ranges::any_of(popup.items, [&](const MenuItem& item) {
+            return item.id == id || (item.IsPopup() && self(self, item));
+        });
+    };
+    return pending_ ? holds(holds, *pending_) : FindCommand(id) != nullptr;
+}
+
+void CommandMenu::WhenBuilt(std::function<void(CommandMenu&)> then) {
+    built_ = std::move(then);
+    if (!pending_ && built_) built_(*this);
+}
+
+QSize CommandMenu::sizeHint() const {
+    // A menu is measured as it is about to open, also by the menu bar that opens it.
+    const_cast<CommandMenu*>(this)->Build();
+    return QMenu::sizeHint();
 }
 
 CommandAction* CommandMenu::AddCommand(Cmd id) {
@@ -181,6 +217,7 @@ CommandAction* CommandMenu::AddCommand(Cmd id) {
 }
 
 CommandAction* CommandMenu::FindCommand(Cmd id) const {
+    const_cast<CommandMenu*>(this)->Build();
     for (QAction* action : actions()) {
         auto* command = qobject_cast<CommandAction*>(action);
         if (const auto* submenu = qobject_cast<CommandMenu*>(action->parent());
@@ -193,6 +230,7 @@ CommandAction* CommandMenu::FindCommand(Cmd id) const {
 }
 
 void CommandMenu::FillRange(CommandRange range, const QStringList& labels) {
+    if (!Holds(range.first)) return;
     CommandAction* first = FindCommand(range.first);
     if (first == nullptr) return;
     auto* menu = static_cast<CommandMenu*>(first->parent());

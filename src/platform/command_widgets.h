@@ -6,21 +6,27 @@
 #include <QMenu>
 #include <QPointer>
 #include <QToolBar>
-#include <span>
+#include <array>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "base/command_ids.h"
 #include "res/menus.h"
 
-// The picture res/icons/<name>.svg.
+// The picture res/icons/<name>.svg, and the file that it is drawn from.
 QIcon NamedIcon(const char* name);
+QString IconResource(const char* name);
 // Null for a command without a picture.
 QIcon CommandIcon(Cmd id);
+const char* CommandIconName(Cmd id);
+// The second line of the command's prompt.
+QString CommandToolTip(Cmd id);
 
 inline constexpr int kToolbarIconSide = 16;
-// Draws the pictures of these commands for a toolbar ahead of its first paint. They are kept.
-void RenderToolbarIcons(std::span<const Cmd> ids);
+// The sizes of a window's icon that the window manager is offered.
+inline constexpr std::array kWindowIconSides = {16, 48};
 
 // Puts off the deletion of an item, or of a menu, while a command chosen there runs. Closing a
 // right-button menu asks for its deletion, and filling a menu anew for that of its old items; the
@@ -83,11 +89,22 @@ class CommandMenu : public QMenu {
 
 public:
     explicit CommandMenu(QWidget* parent = nullptr);
+    // The items of the popup are made when they are first needed: as the menu is about to open, or
+    // when a command is looked for in it. Its title is there at once.
     CommandMenu(const MenuItem& popup, QWidget* parent);
 
     CommandAction* AddCommand(Cmd id);
     // Looks in the submenus too.
     CommandAction* FindCommand(Cmd id) const;
+    // Whether this menu or a submenu has the command, without making the items for it.
+    bool Holds(Cmd id) const;
+    // Makes the items now, if they are not there yet.
+    void Build();
+    bool IsBuilt() const { return !pending_; }
+    // Runs once the items are there; at once when they are.
+    void WhenBuilt(std::function<void(CommandMenu&)> then);
+
+    QSize sizeHint() const override;
 
     // Gives the first commands of `range` these labels and puts them where the range stands now; an
     // empty label is a separator. With no labels, the first command stays with the text of its row.
@@ -102,6 +119,9 @@ private:
     friend class CommandAction;
 
     bool PressMnemonic(const QKeyEvent& event);
+
+    std::optional<MenuItem> pending_;
+    std::function<void(CommandMenu&)> built_;
 
     DeletionHold deletionHold_;
 };

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <algorithm>
+#include <mutex>
 
 #include "base/units.h"
 #include "platform/qt_text.h"
@@ -22,9 +23,12 @@ constexpr Substitute kSubstitutes[] = {
     {"明朝", "IPAMincho"},          {"Mincho", "IPAMincho"},      {"Fixedsys", "IPAGothic"},
 };
 
-// Each answer costs a font match, and the same few faces are asked for by every window.
+// Each answer costs a font match, and the same few faces are asked for by every window. A thread
+// that asks while another looks the face up waits for its answer.
 bool IsInstalled(const QString& face) {
+    static std::mutex guard;
     static QHash<QString, bool> answers;
+    const std::scoped_lock lock(guard);
     const auto known = answers.constFind(face);
     return known != answers.cend() ? *known : *answers.insert(face, QFontDatabase::hasFamily(face));
 }

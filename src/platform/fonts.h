@@ -5,7 +5,8 @@
 
 #include "base/log_font.h"
 
-// The installed family that shows a stored face; the stored name itself never changes.
+// The installed family that shows a stored face; the stored name itself never changes. Any thread
+// may ask.
 QString DisplayFamily(const LogFont& font);
 
 // The font at its point size on a device of that vertical resolution. Any stored size gives a font

@@ -16,7 +16,6 @@
 #include "platform/qt_text.h"
 #include "platform/workspace.h"
 #include "res/strings_shell.h"
-#include "shell/model/customize_data.h"
 #include "shell/model/settings.h"
 #include "shell/ui/application.h"
 #include "shell/ui/cabinet_documents.h"
@@ -69,10 +68,9 @@ CommandMap<CMainFrame>& CMainFrame::Commands() {
 CMainFrame::CMainFrame()
     : workspace_(new Workspace(this)),
       menus_(*menuBar(), [this](CommandMenu& menu) { AddWindowList(menu, *workspace_); }) {
-    // Neither the menus, the window on the screen nor the pictures of the toolbar need a font,
-    // which the status bar is the first to ask for; see app/startup.cpp.
+    // Neither the menus nor the window on the screen need a font, which the status bar is the
+    // first to ask for; see app/startup.cpp.
     create();
-    RenderToolbarIcons(g_customizeData.toolbarLayout);
     statusBar_ = new CMainStatusBar(this);
     g_mainFrame = this;
     SetMainWindow(this);

@@ -56,12 +56,12 @@ void CMainFrame::RebuildToolsMenu() {
 }
 
 void CMainFrame::UpdateMenuShortcuts() {
+    QHash<Cmd, QString> keyTexts;
     for (const Cmd id : AssignableMenuCommands()) {
-        if (CommandAction* item = menus_.FindCommand(MenuSet::Text, id)) {
-            const std::optional<KeyStroke> key = g_keyAssignTable.GetPreferredKey(id);
-            item->SetKeyText(key ? QString::fromStdString(GetKeyText(*key)) : QString());
-        }
+        const std::optional<KeyStroke> key = g_keyAssignTable.GetPreferredKey(id);
+        keyTexts.insert(id, key ? QString::fromStdString(GetKeyText(*key)) : QString());
     }
+    menus_.ShowKeyTexts(std::move(keyTexts));
 }
 
 void CMainFrame::UpdateFrequentDirMenus() {

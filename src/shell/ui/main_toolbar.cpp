@@ -53,8 +53,7 @@ void CMainToolBar::UpdateToolTips() {
     for (QAction* action : actions()) {
         if (auto* button = qobject_cast<CommandAction*>(action)) {
             const QString tip = OwnToolTip(button->Id());
-            button->setToolTip(tip.isEmpty() ? CommandAction(button->Id(), nullptr).toolTip()
-                                             : tip);
+            button->setToolTip(tip.isEmpty() ? CommandToolTip(button->Id()) : tip);
         }
     }
 }

@@ -23,6 +23,32 @@ CommandAction* MenuBars::FindCommand(MenuSet set, Cmd id) {
     return nullptr;
 }
 
+void MenuBars::ShowKeyTexts(QHash<Cmd, QString> keyTexts) {
+    keyTexts_ = std::move(keyTexts);
+    for (CommandMenu* menu : Set(MenuSet::Text)) {
+        if (menu->IsBuilt()) ApplyKeyTexts(*menu);
+    }
+}
+
+void MenuBars::ApplyKeyTexts(CommandMenu& menu) {
+    const std::vector<CommandMenu*>& menus = Set(MenuSet::Text);
+    for (const auto& [id, text] : keyTexts_.asKeyValueRange()) {
+        const auto first = std::ranges::find_if(
+            menus, [this, id](const CommandMenu* each) { return WillHold(*each, id); });
+        if (first == menus.end() || *first != &menu) continue;
+        if (CommandAction* item = menu.FindCommand(id)) item->SetKeyText(text);
+    }
+}
+
+bool MenuBars::WillHold(const CommandMenu& menu, Cmd id) const {
+    if (menu.IsBuilt()) return menu.FindCommand(id) != nullptr;
+    // A filled range stands where its first command is.
+    for (const auto& [range, labels] : filledRanges_) {
+        if (range.IndexOf(id)) return menu.Holds(range.first);
+    }
+    return menu.Holds(id);
+}
+
 void MenuBars::FillRange(CommandRange range, const QStringList& labels) {
     const auto same = [&](const auto& filled) { return filled.first.first == range.first; };
     if (const auto filled = std::ranges::find_if(filledRanges_, same);
@@ -32,7 +58,9 @@ void MenuBars::FillRange(CommandRange range, const QStringList& labels) {
         filledRanges_.emplace_back(range, labels);
     }
     for (const auto& set : sets_) {
-        for (CommandMenu* menu : set) menu->FillRange(range, labels);
+        for (CommandMenu* menu : set) {
+            if (menu->IsBuilt()) menu->FillRange(range, labels);
+        }
     }
 }
 
@@ -43,8 +71,16 @@ const std::vector<CommandMenu*>& MenuBars::Set(MenuSet set) {
     const std::array layouts = {&NoDocumentMenus(), &TextMenus(), &HtmlVisualMenus()};
     for (const MenuItem& popup : *layouts[index]) {
         auto* menu = sets_[index].emplace_back(new CommandMenu(popup, &bar_));
-        for (const auto& [range, labels] : filledRanges_) menu->FillRange(range, labels);
-        if (menu->FindCommand(Cmd::Cascade) != nullptr) addWindowList_(*menu);
+        // A menu whose items are still to be made gets the ranges and the keys with them.
+        menu->WhenBuilt([this, set](CommandMenu& built) {
+            for (const auto& [range, labels] : filledRanges_) built.FillRange(range, labels);
+            if (set == MenuSet::Text) ApplyKeyTexts(built);
+        });
+        // The list goes after the items, and is brought up to date as the menu opens.
+        if (menu->Holds(Cmd::Cascade)) {
+            menu->Build();
+            addWindowList_(*menu);
+        }
     }
     return sets_[index];
 }
@@ -55,7 +91,7 @@ void MenuBars::Rebuild() {
     if (withTags && tagMenu_ == nullptr) tagMenu_ = new CommandMenu(TagMenu(), &bar_);
     bar_.clear();
     for (CommandMenu* menu : menus) {
-        if (withTags && menu->FindCommand(Cmd::Explorer)) bar_.addMenu(tagMenu_);
+        if (withTags && menu->Holds(Cmd::Explorer)) bar_.addMenu(tagMenu_);
         bar_.addMenu(menu);
     }
 }

@@ -1,7 +1,11 @@
 #include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <algorithm>
 
 #include "shell/model/cabinet.h"
 #include "shell/model/customize_data.h"
+#include "shell/model/key_assign_table.h"
 #include "shell/model/popup_menu_list.h"
 #include "shell/model/settings.h"
 #include "shell/ui/main_toolbar.h"
@@ -128,14 +132,40 @@ TEST_F(BarsTest, TabsFollowTheDocuments) {
 TEST_F(BarsTest, MenusBuiltOnFirstUseHoldWhatWasFilledInBefore) {
     MenuBars& menus = MainFrame().Menus();
     menus.FillRange(kRecentFileCommands, {"&1 a.txt", "&2 b.txt"});
-    const CommandAction* second = menus.FindCommand(MenuSet::HtmlVisual, kRecentFileCommands[1]);
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->Label(), "&2 b.txt");
+    // The text menus are there, but not yet their items; the others are not there at all.
+    for (const MenuSet set : {MenuSet::Text, MenuSet::HtmlVisual}) {
+        const CommandAction* second = menus.FindCommand(set, kRecentFileCommands[1]);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second->Label(), "&2 b.txt");
+    }
 
     auto* windows =
         static_cast<QMenu*>(menus.FindCommand(MenuSet::HtmlVisual, Cmd::Cascade)->parent());
     emit windows->aboutToShow();
     EXPECT_EQ(windows->actions().last()->text(), "&1 Untitled1");
+}
+
+// Its items are made only then, after the keys were changed.
+TEST_F(BarsTest, AMenuOpenedFromTheBarForTheFirstTimeShowsTheKeysAndStateOfNow) {
+    ASSERT_FALSE(g_keyAssignTable.Add({'A', KeyModifiers::CtrlShift},
+                                      KeyTarget::MenuCommand(Cmd::SelectAll)));
+    MainFrame().UpdateMenuShortcuts();
+    QMenuBar& bar = *MainFrame().menuBar();
+    const QList<QAction*> titles = bar.actions();
+    const auto edit =
+        std::ranges::find_if(titles, [](const QAction* title) { return title->text() == "&Edit"; });
+    ASSERT_NE(edit, titles.end());
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(*edit).center());
+    Settle();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_EQ(menu, (*edit)->menu());
+    QStringList items;
+    for (const QAction* item : menu->actions()) {
+        if (!item->isSeparator()) items << (item->isEnabled() ? "" : "-") + item->text();
+    }
+    EXPECT_EQ(items.first(), "-&Undo\tCtrl+Z");
+    EXPECT_TRUE(items.contains("Select &All\tCtrl+Shift+A")) << items.join('|').toStdString();
+    menu->close();
 }
 
 TEST_F(BarsTest, WindowMarksGoRoundTheOpenMarkedWindows) {
