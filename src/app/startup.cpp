@@ -15,6 +15,7 @@
 #include "platform/messages.h"
 #include "platform/svg_pictures.h"
 #include "platform/workspace.h"
+#include "res/strings.h"
 #include "shell/model/cabinet.h"
 #include "shell/model/command_line.h"
 #include "shell/model/customize_data.h"
@@ -138,7 +139,10 @@ void CQuenzApp::ExitInstance() {
     SaveSettings();
     g_htmlMode.SaveSettings();
     recentFiles_.Save();
-    g_profile.Save();
+    // The settings file is written without a word, but for a link that is not followed.
+    if (g_profile.Save() == FileError::ForeignLink) {
+        ShowFileMessage(Str::LinkNotFollowed, g_profile.Path());
+    }
     SaveProgramData();
     // Conversions no longer pass through this file; one that an earlier version left goes.
     RemoveFile(g_tempFilePath);

@@ -8,6 +8,8 @@
 #include "base/files.h"
 #include "base/paths.h"
 #include "custom/model/old_records.h"
+#include "res/strings.h"
+#include "res/strings_custom.h"
 #include "shell/model/program_paths.h"
 
 namespace {
@@ -102,11 +104,14 @@ std::optional<Recording> LoadMacroFile(const std::string& path) {
                                              : Recording::FromBytes(records, header->count);
 }
 
-bool WriteMacroFile(const std::string& path, const Recording& recording, std::string_view comment) {
+std::optional<Message> WriteMacroFile(const std::string& path, const Recording& recording,
+                                      std::string_view comment) {
     ByteWriter header;
     header.Count(kFixedHeaderSize + comment.size() + 1).Count(recording.Bytes().size());
     header.I32(recording.Count()).I32(kVersion).CString(comment);
-    return !ReplaceFile(path, {header.Data(), recording.Bytes()});
+    const std::optional<FileError> error = ReplaceFile(path, {header.Data(), recording.Bytes()});
+    if (!error) return std::nullopt;
+    return error == FileError::ForeignLink ? Str::LinkNotFollowed : Str::FailedToWriteOperations;
 }
 
 std::vector<MacroListEntry> ListMacroFiles() {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/language.h"
 #include "custom/model/recording.h"
 
 inline constexpr std::size_t kMaxMacroComment = 100;
@@ -27,8 +28,10 @@ MacroFileName CheckMacroFileName(std::string_view name);
 
 // Nothing for a file that cannot be read, is of neither layout, or whose counts are wrong.
 std::optional<Recording> LoadMacroFile(const std::string& path);
-[[nodiscard]] bool WriteMacroFile(const std::string& path, const Recording& recording,
-                                  std::string_view comment);
+// The message of a failure, which names the file where it holds "%1"; nothing when it is written.
+[[nodiscard]] std::optional<Message> WriteMacroFile(const std::string& path,
+                                                    const Recording& recording,
+                                                    std::string_view comment);
 
 struct MacroListEntry {
     std::string name;

@@ -67,7 +67,8 @@ bool COperationRecorder::LoadMacro(const std::string& name) {
     return true;
 }
 
-bool COperationRecorder::SaveMacroFile(const std::string& name, const std::string& comment) {
+std::optional<Message> COperationRecorder::SaveMacroFile(const std::string& name,
+                                                         const std::string& comment) {
     name_ = name;
     StopRecording();
     return WriteMacroFile(MakeMacroPath(name), buffer_, comment);

@@ -1,10 +1,12 @@
 // Keeps the user's operations while recording is on, and plays them back.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/command_ids.h"
+#include "base/language.h"
 #include "custom/model/recording.h"
 
 // The windows' side of recording and playback.
@@ -52,8 +54,10 @@ public:
     const std::string& Name() const { return name_; }
     // A file that cannot be loaded leaves the buffer as it is.
     bool LoadMacro(const std::string& name);
-    // Ends the recording, and writes it.
-    [[nodiscard]] bool SaveMacroFile(const std::string& name, const std::string& comment);
+    // Ends the recording, and writes it. Nothing when it is written, else the message of the
+    // failure, which names the file where it holds "%1".
+    [[nodiscard]] std::optional<Message> SaveMacroFile(const std::string& name,
+                                                       const std::string& comment);
 
 private:
     void Tell(void (RecorderHost::*event)()) const;

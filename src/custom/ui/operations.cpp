@@ -99,8 +99,10 @@ void CMainFrame::OnSaveOperations() {
     if (!choice) return;
 
     if (choice->replaces) Report(g_keyAssignTable.DeleteOperationKeys(choice->name));
-    if (!g_operationRecorder.SaveMacroFile(choice->name, choice->comment))
-        ShowMessage(Str::FailedToWriteOperations);
+    if (const std::optional<Message> failure =
+            g_operationRecorder.SaveMacroFile(choice->name, choice->comment)) {
+        ShowFileMessage(*failure, MakeMacroPath(choice->name));
+    }
     if (choice->key) {
         Report(g_keyAssignTable.Add(*choice->key, KeyTarget::Operation(choice->name)));
         if (const std::optional<Message> failure = g_keyAssignTable.Save()) {

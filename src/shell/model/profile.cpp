@@ -71,15 +71,15 @@ void Profile::Load(const std::string& path) {
     ReadLines();
 }
 
-bool Profile::Save() {
+std::optional<FileError> Profile::Save() {
     // Writing over a file that could not be read would lose the keys that it holds.
-    if (!ReadLines()) return false;
+    if (!ReadLines()) return FileError::CannotOpen;
     for (const Change& change : changes_) Apply(change);
     std::string text;
     for (const std::string& line : lines_) text += line + '\n';
-    if (ReplaceFile(path_, text)) return false;
+    if (const std::optional<FileError> error = ReplaceFile(path_, text)) return error;
     changes_.clear();
-    return true;
+    return std::nullopt;
 }
 
 bool Profile::ReadLines() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/color.h"
+#include "base/files.h"
 #include "base/range.h"
 
 // Names of sections and keys match in any case. Values are bytes; nothing converts them.
@@ -17,8 +18,9 @@ public:
     // A file that cannot be read counts as empty.
     void Load(const std::string& path);
     // Enters what was set since `Load` into the file as it is now, so that every other line stays,
-    // also one that the user has changed meanwhile.
-    bool Save();
+    // also one that the user has changed meanwhile. Nothing when it is written.
+    std::optional<FileError> Save();
+    const std::string& Path() const { return path_; }
 
     std::optional<std::string> GetString(std::string_view section, std::string_view key) const;
     // Nothing when the key is missing or its value does not start with a number.

@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 
 #include "custom/model/operation_files.h"
+#include "res/strings.h"
 #include "shell/model/program_paths.h"
 #include "support/bytes.h"
 #include "support/temp_dir.h"
@@ -59,6 +63,18 @@ protected:
     int refusals = 0;
 };
 
+TEST_F(Recorder, WritesNoOperationFileThroughAnotherUsersLink) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give a link another owner";
+    const std::string victim = dir.Write("victim", "mine");
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms{0777});
+    std::filesystem::create_symlink(victim, dir.Path("run.mac"));
+    ASSERT_EQ(lchown(dir.Path("run.mac").c_str(), 65533, 65533), 0);
+    EXPECT_EQ(recorder.SaveMacroFile("run", ""), Str::LinkNotFollowed);
+    EXPECT_EQ(dir.Read("victim"), "mine");
+    std::filesystem::remove(dir.Path("run.mac"));
+    EXPECT_EQ(recorder.SaveMacroFile("run", ""), std::nullopt);
+}
+
 TEST_F(Recorder, WritesCommandsAsTableIndexesAndPlaysThemBack) {
     recorder.RecordTextCommand(Cmd::Cut);  // not recording yet
     recorder.StartRecording();
@@ -67,7 +83,7 @@ TEST_F(Recorder, WritesCommandsAsTableIndexesAndPlaysThemBack) {
     recorder.RecordFrameCommand(Cmd::FileSaveAs, Nul("/a"));
     recorder.RecordFrameCommand(Cmd::FileList);
     recorder.RecordFrameCommand(Cmd::About);
-    ASSERT_TRUE(recorder.SaveMacroFile("run", "note"));
+    ASSERT_EQ(recorder.SaveMacroFile("run", "note"), std::nullopt);
     EXPECT_FALSE(recorder.IsRecording());
     EXPECT_EQ(dir.Read("run.mac"),
               File(Record(20, 1) + Record(256, 58) + Record(512, 11, Nul("/a")) + Record(512, 64) +
@@ -87,7 +103,7 @@ TEST_F(Recorder, StopsAtTheFirstRecordThatDoesNotFit) {
     recorder.RecordTextCommand(Cmd::Cut);
     EXPECT_FALSE(recorder.IsRecording());
     EXPECT_EQ(fullCount, 1);
-    ASSERT_TRUE(recorder.SaveMacroFile("full", std::string(100, 'c')));
+    ASSERT_EQ(recorder.SaveMacroFile("full", std::string(100, 'c')), std::nullopt);
     EXPECT_TRUE(recorder.LoadMacro("full"));
     EXPECT_EQ(recorder.Count(), 2);
 }
@@ -179,7 +195,7 @@ TEST_F(Recorder, KeepsItsRecordsWhenAFileIsDamaged) {
         OldFile(Repeat(OldRecord(20, 0), 5121), 5121),
     };
     Type({"a", "b", "c"});
-    ASSERT_TRUE(recorder.SaveMacroFile("good", ""));
+    ASSERT_EQ(recorder.SaveMacroFile("good", ""), std::nullopt);
     for (const std::string& bytes : damaged) {
         dir.Write("bad.mac", bytes);
         recorder.Play("bad");

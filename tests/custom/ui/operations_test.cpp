@@ -144,7 +144,7 @@ TEST_F(Operations, ASavedFileIsPlayedByItsKeyAndFromTheLoadDialog) {
 
 TEST_F(Operations, AnOkAfterARefusedPlayOnlyLoads) {
     RecordTyping("ab");
-    ASSERT_TRUE(g_operationRecorder.SaveMacroFile("run", ""));
+    ASSERT_EQ(g_operationRecorder.SaveMacroFile("run", ""), std::nullopt);
     RecordTyping("-");
     Through(Cmd::LoadOperations, [this](QDialog& dialog) {
         Fill(dialog, "File Name:", "none");
@@ -174,7 +174,7 @@ TEST_F(Operations, LongTypedTextIsRecordedInPiecesThatReplayAsTyped) {
 // What Save Operations would refuse to write, nothing plays.
 TEST_F(Operations, NoRoadPlaysAFileOutsideTheProgramsFolder) {
     RecordTyping("ab");
-    ASSERT_TRUE(g_operationRecorder.SaveMacroFile("run", ""));
+    ASSERT_EQ(g_operationRecorder.SaveMacroFile("run", ""), std::nullopt);
     const std::string outside = Home().Write("sub/run.mac", Home().Read("run.mac"));
     const std::string home = std::filesystem::path(Home().Path("sub")).parent_path().filename();
     ASSERT_FALSE(g_keyAssignTable.Add({FunctionKey(9)}, KeyTarget::Operation("sub/run")));
@@ -216,7 +216,7 @@ TEST_F(Operations, ReplacingAFileDropsItsKeysOnlyWhenItIsReallyReplaced) {
 
 TEST_F(Operations, FilesAreDeletedByCloseAndNotByCancel) {
     for (const char* name : {"a", "b", "c"})
-        ASSERT_TRUE(g_operationRecorder.SaveMacroFile(name, ""));
+        ASSERT_EQ(g_operationRecorder.SaveMacroFile(name, ""), std::nullopt);
     for (const bool close : {false, true}) {
         Through(
             Cmd::LoadOperations,

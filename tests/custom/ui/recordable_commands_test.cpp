@@ -84,7 +84,7 @@ protected:
     }
 
     static std::string RecordedBytes() {
-        EXPECT_TRUE(g_operationRecorder.SaveMacroFile("run", ""));
+        EXPECT_EQ(g_operationRecorder.SaveMacroFile("run", ""), std::nullopt);
         return LoadMacroFile(MakeMacroPath("run")).value().Bytes();
     }
 

@@ -103,7 +103,7 @@ protected:
 TEST_F(Customize, EveryPageWorksStraightAwayAndOutlastsARestart) {
     SendCommand(Cmd::RecordOperations);
     Type("hi");
-    ASSERT_TRUE(g_operationRecorder.SaveMacroFile("gREET", ""));
+    ASSERT_EQ(g_operationRecorder.SaveMacroFile("gREET", ""), std::nullopt);
 
     Through(
         Cmd::Customize, [&](QDialog& sheet) { ChangeEveryPage(sheet); }, "Cancel");

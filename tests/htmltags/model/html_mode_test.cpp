@@ -21,7 +21,7 @@ TEST(HtmlMode, CorrectsValuesAndWritesOnlyItsOwnKeysBack) {
 
     mode.displayEnter = 0;
     mode.SaveSettings();
-    ASSERT_TRUE(g_profile.Save());
+    ASSERT_EQ(g_profile.Save(), std::nullopt);
     std::string written = dir.Read("varno.INI");
     std::erase(written, '\r');
     EXPECT_EQ(written,

@@ -8,6 +8,7 @@
 #include "res/strings.h"
 #include "shell/model/cabinet.h"
 #include "shell/model/key_assign_table.h"
+#include "shell/model/profile.h"
 #include "shell/model/program_paths.h"
 #include "shell/model/settings.h"
 #include "support/temp_dir.h"
@@ -23,7 +24,7 @@ TEST(OwnFiles, AreNotWrittenThroughAnotherUsersLink) {
     const std::string program = dir.Path("program");
     fs::create_directory(program);
     fs::permissions(program, fs::perms{0777});
-    for (const char* name : {"varno.cab", "varno.key"}) {
+    for (const char* name : {"varno.cab", "varno.key", "varno.INI"}) {
         const std::string link = program + "/" + name;
         fs::create_symlink(victim, link);
         ASSERT_EQ(lchown(link.c_str(), 65533, 65533), 0);
@@ -35,6 +36,10 @@ TEST(OwnFiles, AreNotWrittenThroughAnotherUsersLink) {
     EXPECT_EQ(cabinet.Save({}, CabinetSaving::OnPurpose), Str::LinkNotFollowed);
     EXPECT_EQ(cabinet.Create(g_cabinetPath, NewCabinetKind::Normal, {}), Str::LinkNotFollowed);
     EXPECT_EQ(CKeyAssignTable().Save(), Str::LinkNotFollowed);
+    Profile settings;
+    settings.Load(program + "/varno.INI");
+    settings.SetInt("Settings", "TabSize", 4);
+    EXPECT_EQ(settings.Save(), FileError::ForeignLink);
     EXPECT_EQ(dir.Read("home/victim"), "mine");
 }
 

@@ -35,7 +35,7 @@ protected:
     }
     std::string Save() {
         SaveSettings();
-        EXPECT_TRUE(g_profile.Save());
+        EXPECT_EQ(g_profile.Save(), std::nullopt);
         return dir_.Read(kFile);
     }
 

@@ -150,7 +150,7 @@ TEST_F(KeysTest, AKeyOrAToolPlaysItsOperationFile) {
     ChooseFromMenu(Cmd::RecordOperations);
     Type("hi");
     ChooseFromMenu(Cmd::RecordOperations);
-    ASSERT_TRUE(g_operationRecorder.SaveMacroFile("greet", ""));
+    ASSERT_EQ(g_operationRecorder.SaveMacroFile("greet", ""), std::nullopt);
     EXPECT_FALSE(g_keyAssignTable.Add({FunctionKey(9)}, KeyTarget::Operation("greet")));
     g_customizeData.tools = {{{"greet"}, ToolKind::Operation, "Greet"}};
 
