@@ -1,14 +1,30 @@
 #include "shell/model/tool_output.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "base/code_page.h"
 
 namespace {
 
-bool IsAscii(char c) {
-    return (static_cast<unsigned char>(c) & 0x80) == 0;
+// Eight bytes at a time: nearly all output is ASCII.
+std::size_t AsciiPrefix(std::string_view text) {
+    constexpr std::uint64_t kHighBits = 0x8080'8080'8080'8080;
+    std::size_t at = 0;
+    for (std::uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if ((word & kHighBits) != 0) break;
+    }
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0x80) == 0) ++at;
+    return at;
+}
+
+void BlankNuls(std::string& text) {
+    for (auto nul = text.find('\0'); nul != std::string::npos; nul = text.find('\0', nul)) {
+        text[nul] = ' ';
+    }
 }
 
 std::string Judged(std::string_view line) {
@@ -52,22 +68,23 @@ std::string ToolOutputFilter::Convert(std::string_view piece) {
         const std::size_t end = std::min(cr, lf);
         Hold(piece.substr(start, end - start), result);
         if (end == std::string_view::npos) break;
-        result += Finish();
+        // A line that is ASCII throughout has gone already.
+        if (judging_) result += Finish();
         result += "\r\n";
         start = end + (piece.substr(end).starts_with("\r\n") ? 2 : 1);
         if (cr < start) cr = piece.find('\r', start);
         if (lf < start) lf = piece.find('\n', start);
     }
-    std::ranges::replace(result, '\0', ' ');
+    BlankNuls(result);
     return result;
 }
 
 // ASCII before the first other byte of a line is the same in every code page, and goes at once.
 void ToolOutputFilter::Hold(std::string_view text, std::string& result) {
     if (!judging_) {
-        const auto ascii = std::ranges::find_if_not(text, IsAscii) - text.begin();
-        result += text.substr(0, static_cast<std::size_t>(ascii));
-        text.remove_prefix(static_cast<std::size_t>(ascii));
+        const std::size_t ascii = AsciiPrefix(text);
+        result += text.substr(0, ascii);
+        text.remove_prefix(ascii);
         judging_ = !text.empty();
     }
     held_ += text;
@@ -91,6 +108,6 @@ void ToolOutputFilter::JudgeLongLine(std::string& result) {
 std::string ToolOutputFilter::Finish() {
     judging_ = false;
     std::string line = Judged(std::exchange(held_, {}));
-    std::ranges::replace(line, '\0', ' ');
+    BlankNuls(line);
     return line;
 }
