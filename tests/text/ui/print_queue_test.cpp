@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QPrintDialog>
@@ -232,6 +233,33 @@ TEST_F(PrintQueue, TheMarginsAreMeasuredFromWhatTheQueueCanPrintOn) {
     const QRectF body = WordInPdf(job, "00001");
     EXPECT_NEAR(body.left(), 5 * kPointsPerMm, 0.5);
     EXPECT_NEAR(body.top(), 10 * kPointsPerMm, 1.0);
+}
+
+// A queue that cannot print near the edges of A4, and prints on Letter unless asked otherwise.
+TEST_F(PrintQueue, AnotherQueueKeepsThePaperAndMeasuresItsOwnPrintableArea) {
+    QFile original(PrintServer::kDriver);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray driver = original.readAll().replace(R"(*ImageableArea A4/A4: "0 0 595 842")",
+                                                         R"(*ImageableArea A4/A4: "4 8 591 834")");
+    const std::string narrowDriver = Home().Write("narrow.ppd", driver.toStdString());
+    server_.Run("lpadmin", {"-p", "narrow", "-v", "cups-pdf:/", "-P", FromPath(narrowDriver), "-E",
+                            "-o", "PageSize=Letter"});
+    ExpectDialog([](QDialog& setup) {
+        Fill(setup, "Paper Size:", "A4");
+        Click(setup, "OK");
+    });
+    ChooseFromMenu(Cmd::PrintSetup);
+    Open("notes.txt", "one");
+    ExpectDialog([](QDialog& dialog) {
+        auto& printers = *dialog.findChild<QComboBox*>("printers");
+        printers.setCurrentIndex(printers.findText("narrow"));
+        dialog.accept();
+    });
+    ChooseFromMenu(Cmd::Print);
+    ASSERT_EQ(Sheets(), QStringList{kA4Sheet});
+    constexpr double kPointsPerMm = 72 / 25.4;
+    EXPECT_NEAR(LeftEdgeInPdf(server_.Documents()[0].toStdString(), "00001"), 4 + 5 * kPointsPerMm,
+                0.5);
 }
 
 // Qt would offer a file in the home folder on a turn from the queue to a file.
