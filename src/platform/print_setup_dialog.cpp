@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/command_ids.h"
+#include "platform/papers.h"
 #include "platform/qt_text.h"
 
 namespace {
@@ -42,7 +43,8 @@ void PrintSetupDialog::ListPapers(int printerIndex) {
         papers_.value(paperBox_->currentIndex(), printer_.pageLayout().pageSize());
     papers_.clear();
     if (printerIndex < printerNames_.size()) {
-        papers_ = QPrinterInfo::printerInfo(printerNames_[printerIndex]).supportedPageSizes();
+        papers_ = DistinctPapers(
+            QPrinterInfo::printerInfo(printerNames_[printerIndex]).supportedPageSizes());
     }
     if (papers_.isEmpty()) {
         for (const auto id : kPdfPapers) papers_.append(QPageSize(id));
@@ -51,7 +53,7 @@ void PrintSetupDialog::ListPapers(int printerIndex) {
     if (std::ranges::none_of(papers_, isChosen)) papers_.append(chosen);
 
     paperBox_->clear();
-    for (const QPageSize& paper : papers_) paperBox_->addItem(paper.name());
+    for (const QPageSize& paper : papers_) paperBox_->addItem(PaperName(paper));
     paperBox_->setCurrentIndex(
         static_cast<int>(std::ranges::find_if(papers_, isChosen) - papers_.begin()));
 }
@@ -65,5 +67,6 @@ bool PrintSetupDialog::OnOK() {
     }
     printer_.setPageSize(papers_[paperIndex_]);
     printer_.setPageOrientation(landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait);
+    UsePrintableArea(printer_);
     return true;
 }

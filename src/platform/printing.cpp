@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <limits>
@@ -20,6 +23,7 @@
 #include "base/size_limit_signal.h"
 #include "platform/document.h"
 #include "platform/messages.h"
+#include "platform/papers.h"
 #include "platform/print_dialog_texts.h"
 #include "platform/print_queue.h"
 #include "platform/print_setup_dialog.h"
@@ -32,11 +36,23 @@ namespace {
 
 std::unique_ptr<QPrinter> g_printer;
 
+// Qt starts every printer on A4 upright, whatever the queue would print on.
+void TakeQueueDefaults(QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        const QPageSize paper = QPrinterInfo(printer).defaultPageSize();
+        if (paper.isValid()) printer.setPageSize(paper);
+        printer.setPageOrientation(QueueOrientation(printer.printerName()));
+    }
+    UsePrintableArea(printer);
+}
+
+// The default queue with its paper, until Print Setup or the dialogs of a job choose others.
 QPrinter& Printer() {
     if (!g_printer) {
         g_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         // A printer must not outlive the application, whose plug-in serves it.
         qAddPostRoutine([] { g_printer.reset(); });
+        TakeQueueDefaults(*g_printer);
     }
     return *g_printer;
 }
@@ -146,21 +162,22 @@ void HidePageRange(const QPrintDialog& dialog, bool fromTo) {
     }
 }
 
-// Chooses `paper` in a printer's properties when they are first shown, and says whether `shown`
-// holds them.
-bool ShowPaperOnce(QDialog& shown, const QPageSize& paper) {
+// Qt's choice of paper, in a printer's properties or in a page setup, starts on the queue's
+// default paper. This chooses `paper` there when the dialog is first shown, and says whether it
+// did so now.
+bool ShowPaperAtFirst(QDialog& shown, const QPageSize& paper) {
     auto* papers = shown.findChild<QComboBox*>("pageSizeCombo");
-    if (papers == nullptr) return false;
-    if (shown.property("paperShown").toBool()) return true;
+    if (papers == nullptr || shown.property("paperShown").toBool()) return false;
     shown.setProperty("paperShown", true);
-    for (int index = 0; index < papers->count(); ++index) {
-        const QVariant item = papers->itemData(index);
-        const bool same = item.canConvert<QPageSize>()
-                              ? item.value<QPageSize>().isEquivalentTo(paper)
-                              : papers->itemText(index) == paper.name();
-        if (same) papers->setCurrentIndex(index);
-    }
+    ShowPapers(*papers, paper);
     return true;
+}
+
+// Qt offers a file in the home folder when the user turns from a queue to a file.
+void OfferFileBesideDocument(const QPrintDialog& dialog, const Document& document) {
+    auto* file = dialog.findChild<QLineEdit*>("filename");
+    if (file != nullptr && dialog.printer()->outputFileName().isEmpty())
+        file->setText(FromPath(PdfPath(document)));
 }
 
 // The preview's own print dialog would offer pages that the job does not know of, and stamp its
@@ -189,17 +206,27 @@ std::optional<PrintScope> ShowPrintDialog(const Document& document, PrintOffer o
     if (offer.pageCount > 0) dialog.setMinMax(1, offer.pageCount);
     HidePageRange(dialog, offer.pageCount > 0);
     TranslatePrintDialog(dialog);
-    // The dialog would take the paper from the queue's defaults: the printer's properties start
-    // from the paper of Print Setup, and where the user never saw them that paper stays.
+    // The dialog gives the job the paper of the printer's properties, which start from the
+    // queue's defaults and go back to them on Cancel. They are shown on the paper of Print Setup,
+    // and unless the user takes them with OK that paper stays. Qt makes them anew for each printer
+    // that the user turns to.
     const QPageLayout chosenPaper = printer.pageLayout();
-    bool propertiesSeen = false;
+    const QString chosenPrinter = printer.printerName();
+    QPointer<QDialog> properties;
     const ShownDialogs shownDialogs([&](QDialog& shown) {
         TranslatePrintDialog(shown);
-        if (&shown != &dialog && ShowPaperOnce(shown, chosenPaper.pageSize()))
-            propertiesSeen = true;
+        if (&shown == &dialog) return OfferFileBesideDocument(dialog, document);
+        if (ShowPaperAtFirst(shown, chosenPaper.pageSize())) {
+            QObject::connect(&shown, &QDialog::accepted, &shown,
+                             [&shown] { shown.setProperty("paperTaken", true); });
+        }
+        if (shown.property("paperShown").toBool()) properties = &shown;
     });
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    if (!propertiesSeen) printer.setPageLayout(chosenPaper);
+    if (!properties || !properties->property("paperTaken").toBool()) {
+        printer.setPageLayout(chosenPaper);
+        if (printer.printerName() != chosenPrinter) UsePrintableArea(printer);
+    }
     return printer.printRange() == QPrinter::Selection ? PrintScope::Selection
                                                        : PrintScope::Document;
 }
@@ -236,6 +263,12 @@ void ShowPrintPreview(const Document& document, PrintJob& job, int pagesShown,
             dialog.accept();
         });
     }
-    dialog.exec();
+    {
+        // Its page setup, which Cancel leaves without effect.
+        const ShownDialogs pageSetup([&](QDialog& shown) {
+            if (&shown != &dialog) ShowPaperAtFirst(shown, printer.pageLayout().pageSize());
+        });
+        dialog.exec();
+    }
     if (printing) print(pages != nullptr ? pages->pageCount() : 0);
 }

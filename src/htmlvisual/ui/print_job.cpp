@@ -23,8 +23,12 @@ HtwPrintJob::HtwPrintJob(const CHtwDoc& document)
 std::optional<int> HtwPrintJob::Paginate(const QPrinter& printer) {
     pixelsPerInch_ = {printer.logicalDpiX(), printer.logicalDpiY()};
     printable_ = {0, 0, printer.width(), printer.height()};
-    sheet_.paperWidth = DeviceToTenthMm(pixelsPerInch_.x(), printable_.width());
-    sheet_.paperHeight = DeviceToTenthMm(pixelsPerInch_.y(), printable_.height());
+    // From the paper's own measures: the printer's pixels, rounded, would make a sheet that the
+    // whole paper prints on a little smaller than the screen's page.
+    constexpr qreal kTenthsPerMm = 10;
+    const QRectF millimetres = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+    sheet_.paperWidth = qRound(millimetres.width() * kTenthsPerMm);
+    sheet_.paperHeight = qRound(millimetres.height() * kTenthsPerMm);
     const HtwModel& model = document_.Model();
     layout_.emplace(model.Text(), model.Fonts(), ScreenLayoutSettings(sheet_, g_htmlMode));
     return CountSheets(sheet_, layout_->PrintedPageCount());

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <algorithm>
+#include <stdexcept>
 
 #include "htmlvisual/model/editor.h"
 #include "htmlvisual/ui/document.h"
@@ -71,6 +72,40 @@ TEST_F(VisualPrinting, EveryParagraphIsPrintedOnAnyPaper) {
     }
 }
 
+QAction& PreviewButton(const QDialog& preview, const char* english) {
+    const QString text = QCoreApplication::translate("QPrintPreviewDialog", english);
+    for (QAction* action : preview.findChildren<QAction*>()) {
+        if (action->text() == text) return *action;
+    }
+    throw std::runtime_error(std::string("the preview has no button ") + english);
+}
+
+// The paper prints to its edges, so a printed page holds the lines that the screen's page does.
+TEST_F(VisualPrinting, PrintedPagesBreakWhereTheScreensPagesDo) {
+    ExpectDialog([](QDialog& setup) {
+        Fill(setup, "プリンタ(P):", "PDF ファイル");
+        Fill(setup, "用紙サイズ(Z):", "A4");
+        Click(setup, "OK");
+    });
+    ChooseFromMenu(Cmd::PrintSetup);
+    std::string body;
+    for (int i = 1; i <= 200; ++i) body += "paragraph" + std::to_string(i) + "\r\n";
+    auto& document =
+        dynamic_cast<CHtwDoc&>(Open("a.html", "<BODY>\r\n" + body, {.mode = DocMode::HtmlVisual}));
+    ExpectDialog([](QDialog& preview) { PreviewButton(preview, "Print").trigger(); });
+    ExpectDialog([](QDialog& dialog) { dialog.accept(); });
+    ChooseFromMenu(Cmd::PrintPreview);
+
+    const HtwLayout& screen = document.Model().Layout();
+    const QStringList pages = PdfPages(Home().Path("a.pdf"));
+    ASSERT_EQ(pages.size(), screen.PrintedPageCount());
+    for (int page = 0; page < pages.size(); ++page) {
+        // Each paragraph is one line.
+        const QString first = "paragraph" + QString::number(screen.GetPageStart(page) + 1);
+        EXPECT_TRUE(pages[page].startsWith(first + ' ')) << pages[page].left(40).toStdString();
+    }
+}
+
 // The preview's Print asks as Print would, for a range of sheets, on the paper of Print Setup.
 TEST_F(VisualPrinting, ThePreviewPrintsTheChosenSheetsOnThePaperOfPrintSetup) {
     ExpectDialog([](QDialog& setup) {
@@ -83,13 +118,7 @@ TEST_F(VisualPrinting, ThePreviewPrintsTheChosenSheetsOnThePaperOfPrintSetup) {
     for (int i = 1; i <= 120; ++i) body += "paragraph" + std::to_string(i) + "\r\n";
     Open("a.html", "<BODY>\r\n" + body, {.mode = DocMode::HtmlVisual});
 
-    ExpectDialog([](QDialog& preview) {
-        const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
-        for (QAction* action : preview.findChildren<QAction*>()) {
-            if (action->text() == print) return action->trigger();
-        }
-        FAIL() << "the preview has no Print button";
-    });
+    ExpectDialog([](QDialog& preview) { PreviewButton(preview, "Print").trigger(); });
     ExpectDialog([](QDialog& dialog) {
         auto& printDialog = dynamic_cast<QPrintDialog&>(dialog);
         EXPECT_EQ(printDialog.maxPage(), 3);

@@ -24,11 +24,18 @@ QStringList PdfPages(const std::string& path) {
     return pages;
 }
 
-double LeftEdgeInPdf(const std::string& path, const QString& word) {
-    const auto match =
-        QRegularExpression("xMin=\"([0-9.]+)\"[^>]*>" + word + "<").match(PdfToText("-bbox", path));
+QRectF WordInPdf(const std::string& path, const QString& word) {
+    const auto match = QRegularExpression(R"re(xMin="([0-9.]+)" yMin="([0-9.]+)" )re"
+                                          R"re(xMax="([0-9.]+)" yMax="([0-9.]+)">)re" +
+                                          QRegularExpression::escape(word) + "<")
+                           .match(PdfToText("-bbox", path));
     if (!match.hasMatch()) throw std::runtime_error(word.toStdString() + " is not printed");
-    return match.captured(1).toDouble();
+    const auto at = [&](int index) { return match.captured(index).toDouble(); };
+    return QRectF(QPointF(at(1), at(2)), QPointF(at(3), at(4)));
+}
+
+double LeftEdgeInPdf(const std::string& path, const QString& word) {
+    return WordInPdf(path, word).left();
 }
 
 QString PdfPageSize(const std::string& path) {

@@ -1,6 +1,7 @@
 // Printed pages, read back by an independent program.
 #pragma once
 
+#include <QRectF>
 #include <QStringList>
 #include <string>
 
@@ -8,5 +9,7 @@
 QStringList PdfPages(const std::string& path);
 // As pdfinfo gives it: "612 x 792 pts (letter)".
 QString PdfPageSize(const std::string& path);
-// In points; throws when the word is not on any page.
+// In points from the sheet's top left corner, of the first place of the word; throws when the word
+// is not on any page.
+QRectF WordInPdf(const std::string& path, const QString& word);
 double LeftEdgeInPdf(const std::string& path, const QString& word);

@@ -13,7 +13,6 @@ namespace {
 
 constexpr const char* kScheduler = "/usr/sbin/cupsd";
 constexpr const char* kBackend = "/usr/lib/cups/backend/cups-pdf";
-constexpr const char* kDriver = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
 
 }  // namespace
 

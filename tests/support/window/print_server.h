@@ -13,6 +13,8 @@
 class PrintServer {
 public:
     static constexpr const char* kQueue = "pdf";
+    // Its printer driver, which prints on the whole sheet.
+    static constexpr const char* kDriver = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
 
     PrintServer();
     ~PrintServer();
