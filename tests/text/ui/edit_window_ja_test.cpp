@@ -202,6 +202,26 @@ TEST_F(EditWindowTest, ACompositionWrapsAtTheFoldColumnAsItWillStand) {
     EXPECT_EQ(Window().Caret(), (Cell{12, rows}));
 }
 
+TEST_F(EditWindowTest, TheHexViewWrapsACompositionIntoTheNextLineOfCharacters) {
+    Open("a.bin", "", {.mode = DocMode::Binary});
+    const CQuenzBV& hex = *ActiveTextView()->HexView();
+    const int lines = hex.VisibleRows();
+    Open("b.bin", std::string(static_cast<std::size_t>(16 * lines - 6), '0'),
+         {.mode = DocMode::Binary});
+    const CQuenzBV& view = *ActiveTextView()->HexView();
+    Press(Qt::Key_Tab);  // to the characters
+    Press(Qt::Key_End, Qt::ControlModifier);
+    ASSERT_EQ(view.TopRow(), 0);
+
+    // From the eleventh byte of the last line in sight; the clause begins the line below it.
+    const ShownClause shown = SendClause(*view.viewport(), "一二三四五六七八", 3, 3);
+    EXPECT_EQ(view.TopRow(), 1);
+    const QPoint clause = view.ColRowToClient({kFirstCharacterCell, lines});
+    EXPECT_EQ(shown.cursor.topLeft(), clause);
+    EXPECT_EQ(shown.selected.right(), clause.x() + 6 * view.GetCharWidth() - 1);
+    EXPECT_LT(shown.selected.bottom(), view.viewport()->height());
+}
+
 TEST_F(EditWindowTest, PasteDropsALeadByteOrCrThatEndsTheText) {
     Open("a.txt", "ABC");
     for (const std::string ending : {"\x82", "\r"}) {
