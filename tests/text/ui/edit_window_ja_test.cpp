@@ -202,6 +202,13 @@ TEST_F(EditWindowTest, ACompositionWrapsAtTheFoldColumnAsItWillStand) {
     EXPECT_EQ(Window().Caret(), (Cell{12, rows}));
 }
 
+TEST_F(EditWindowTest, WithTheFreeCursorACompositionStandsAtTheCaretBeyondTheRowEnd) {
+    Settings().freeCursor = 1;
+    Open("a.txt", "abc");
+    Window().SetCaret({10, 0});
+    EXPECT_EQ(SendEightWithClause(0).cursor.topLeft(), Window().ColRowToClient({10, 0}));
+}
+
 TEST_F(EditWindowTest, TheHexViewWrapsACompositionIntoTheNextLineOfCharacters) {
     Open("a.bin", "", {.mode = DocMode::Binary});
     const CQuenzBV& hex = *ActiveTextView()->HexView();
