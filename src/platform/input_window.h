@@ -6,7 +6,10 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/code_page.h"
 #include "base/color.h"
@@ -25,11 +28,17 @@ public:
 protected:
     enum class CaretLook { Blinking, Hidden };
 
-    // In the viewport. What the input method has not yet committed is shown there, in `font`, with
-    // the formats that the input method gives to its parts.
+    // In the viewport. What the input method has not yet committed is shown from there on, in
+    // `font`, with the formats that the input method gives to its parts.
     struct CaretShape {
         QRect rect;
         QFont font;
+    };
+    // A character that the input method has not yet committed, and its bytes as it would be typed.
+    // One that the code page lacks has question marks in its cells, and a control character none.
+    struct ComposedChar {
+        QString text;
+        std::string bytes;
     };
 
     // The first comes before the caret moves, the second after it.
@@ -39,7 +48,12 @@ protected:
     void PaintCaret(QPainter& painter, ColorRef text, ColorRef background) const;
 
     virtual CaretShape GetCaretShape() const = 0;
-    virtual void ScrollToCaret() = 0;
+    // Where the characters would stand once committed, in the viewport: a box for each, as high as
+    // the caret, and last an empty one behind them. By default they run on along the caret's line.
+    virtual std::vector<QRect> PlaceComposition(std::span<const ComposedChar> chars) const;
+    // Scrolls areas of the viewport into sight one after the other, as the caret is, so that where
+    // they do not all fit the last is seen.
+    virtual void ScrollIntoView(std::span<const QRect> areas) = 0;
     // A typed character that it lacks beeps.
     virtual CodePage TypedCodePage() const { return ActiveCodePage(); }
     // False for a key without a meaning, whose character then goes to `OnChar`.
@@ -73,9 +87,22 @@ private:
         int cursor = 0;
         bool cursorShown = true;
         QList<QTextLayout::FormatRange> formats;
+        std::vector<ComposedChar> chars;
+        std::vector<int> starts;  // of each character in `text`
+        // The characters of the clause being converted, if the input method shows one.
+        std::optional<std::pair<int, int>> clause;
+
+        // The character that begins at `index`, or the first behind it.
+        int CharAt(int index) const;
+        bool SameFocus(const Composition& other) const {
+            return text == other.text && cursor == other.cursor && clause == other.clause;
+        }
     };
 
-    void LayOutComposition(QTextLayout& layout, const QFont& font) const;
+    Composition ReadComposition(const QInputMethodEvent& event) const;
+    void PaintComposition(QPainter& painter, ColorRef text, ColorRef background) const;
+    // Keeps the composition's cursor and its clause in sight.
+    void RevealComposition();
     QRect CaretRect() const;
     void RestartBlinking();
     void TypeText(const QString& text, Qt::KeyboardModifiers modifiers);

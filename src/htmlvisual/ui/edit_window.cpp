@@ -1,6 +1,7 @@
 // Painting, scrolling and the caret.
 #include "htmlvisual/ui/edit_window.h"
 
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -144,16 +145,50 @@ void CHtwEV::UpdatePositionIndicator() const {
 
 void CHtwEV::ScrollToCaret() {
     const HtwLine& line = Layout().Lines()[Cursor().Line()];
+    const QRect caret(caretRect_.left(), line.top, caretRect_.width(), line.height);
+    const QRect areas[] = {caret.translated(-ScrollPosition())};
+    ScrollIntoView(areas);
+}
+
+void CHtwEV::ScrollIntoView(std::span<const QRect> areas) {
+    QScrollBar& across = *horizontalScrollBar();
+    QScrollBar& down = *verticalScrollBar();
     QPoint scroll = ScrollPosition();
-    scroll.setY(std::min(std::max(scroll.y(), line.Bottom() - viewport()->height()), line.top));
-    const int pastRight = caretRect_.right() + 1 - (scroll.x() + viewport()->width());
-    if (caretRect_.left() < scroll.x()) {
-        scroll.setX(caretRect_.left() - g_htmlMode.hScrollUnit);
-    } else if (pastRight > 0) {
-        scroll.rx() += std::max(pastRight, g_htmlMode.hScrollUnit);
+    for (const QRect& area : areas) {
+        const QRect shown = area.translated(ScrollPosition());
+        scroll.setY(
+            std::min(std::max(scroll.y(), shown.bottom() + 1 - viewport()->height()), shown.top()));
+        const int pastRight = shown.right() + 1 - (scroll.x() + viewport()->width());
+        if (shown.left() < scroll.x()) {
+            scroll.setX(shown.left() - g_htmlMode.hScrollUnit);
+        } else if (pastRight > 0) {
+            scroll.rx() += std::max(pastRight, g_htmlMode.hScrollUnit);
+        }
+        scroll = {std::clamp(scroll.x(), across.minimum(), across.maximum()),
+                  std::clamp(scroll.y(), down.minimum(), down.maximum())};
     }
-    horizontalScrollBar()->setValue(scroll.x());
-    verticalScrollBar()->setValue(scroll.y());
+    across.setValue(scroll.x());
+    down.setValue(scroll.y());
+}
+
+std::vector<QRect> CHtwEV::PlaceComposition(std::span<const ComposedChar> chars) const {
+    const CaretShape shape = GetCaretShape();
+    const QFontMetrics metrics(shape.font);
+    const int lineHeight = Layout().Lines()[Cursor().Line()].height;
+    const int right = Layout().Width() - ScrollPosition().x();
+    std::vector<QRect> boxes;
+    QPoint at = shape.rect.topLeft();
+    for (const ComposedChar& composed : chars) {
+        const int width = composed.bytes.empty() ? 0 : metrics.horizontalAdvance(composed.text);
+        // As the layout does, a line takes one character at least.
+        if (at.x() + width > right && at.x() > -ScrollPosition().x()) {
+            at = {-ScrollPosition().x(), at.y() + lineHeight};
+        }
+        boxes.emplace_back(at, QSize(width, shape.rect.height()));
+        at.rx() += width;
+    }
+    boxes.emplace_back(at, QSize(0, shape.rect.height()));
+    return boxes;
 }
 
 void CHtwEV::ShowSelection() {

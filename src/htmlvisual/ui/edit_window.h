@@ -55,7 +55,10 @@ private:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     CaretShape GetCaretShape() const override;
-    void ScrollToCaret() override;
+    // The composition wraps at the right edge of the text, onto lines as high as the caret's.
+    std::vector<QRect> PlaceComposition(std::span<const ComposedChar> chars) const override;
+    void ScrollIntoView(std::span<const QRect> areas) override;
+    void ScrollToCaret();
     Band WithOverhang(Band rows) const;
     void InvalidateRows(Band rows);
     void InvalidateText(Offset from, Offset to);

@@ -29,11 +29,7 @@ void RowIndex::Rebuild() {
 
 int RowIndex::RebuildRows(Offset pos, int removed, int inserted) {
     const int oldSize = table_.Size();
-    int first = StoredRowOf(pos);
-    while (first > 0 && table_[first - 1].line == table_[first].line &&
-           table_[first - 1].start + layout_.Reach() > pos) {
-        --first;
-    }
+    const int first = FirstRowReaching(pos);
     table_.MoveGap(first + 1);
     table_.ShiftRowsAfterGap(inserted - removed, 0);
 
@@ -57,11 +53,7 @@ int RowIndex::RebuildRows(Offset pos, int removed, int inserted) {
 bool RowIndex::WouldHide(TextRange range, std::string_view bytes) const {
     if (bytes.empty()) return false;
     // The rows of the changed line from the first whose reach the change meets, as rebuilt.
-    int row = StoredRowOf(range.begin);
-    while (row > 0 && table_[row - 1].line == table_[row].line &&
-           table_[row - 1].start + layout_.Reach() > range.begin) {
-        --row;
-    }
+    int row = FirstRowReaching(range.begin);
     const Offset start = table_[row].start;
     // Where the caret goes after them, from `start` on. Each row holds a byte at least.
     const Offset end = range.begin - start + static_cast<Offset>(bytes.size());
@@ -85,6 +77,41 @@ bool RowIndex::WouldHide(TextRange range, std::string_view bytes) const {
     return true;
 }
 
+std::vector<Cell> RowIndex::CellsOfReplacement(TextRange range, std::string_view bytes) const {
+    range = text_.Clamp(range);
+    if (bytes.empty()) return {ColRowFromPos(range.begin)};
+    int row = FirstRowReaching(range.begin);
+    const Offset start = table_[row].start;
+    const Offset tailEnd = std::min(range.end + layout_.Reach(), text_.Length());
+    const std::string changed = text_.CopyOut({start, range.begin}) + std::string(bytes) +
+                                text_.CopyOut({range.end, tailEnd});
+    const std::string_view all(changed);
+    const auto first = static_cast<std::size_t>(range.begin - start);
+    const std::size_t last = first + bytes.size();
+
+    std::vector<Cell> cells;
+    cells.reserve(bytes.size() + 1);
+    for (std::size_t rowStart = 0; rowStart < last; ++row) {
+        const std::size_t rowEnd = rowStart + static_cast<std::size_t>(std::max(
+                                                  layout_.MeasureRow(all.substr(rowStart)), 1));
+        int column = 0;
+        for (std::size_t pos = rowStart; pos < rowEnd && pos < last;) {
+            const char next = pos + 1 < all.size() ? all[pos + 1] : '\0';
+            const auto size = static_cast<std::size_t>(layout_.CharSize(all[pos], next));
+            if (pos + size > first) {
+                const std::size_t held = std::min(pos + size, last) - std::max(pos, first);
+                cells.insert(cells.end(), held, Cell{column, row});
+            }
+            column =
+                all[pos] == '\t' ? layout_.NextTabStop(column) : column + static_cast<int>(size);
+            pos += size;
+            if (pos >= last) cells.push_back({column, row});
+        }
+        rowStart = rowEnd;
+    }
+    return cells;
+}
+
 std::optional<Row> RowIndex::NextRow(Row row) const {
     const TextRange reach{row.start, row.start + layout_.Reach()};
     const auto [before, after] = text_.Pieces(reach);
@@ -103,6 +130,15 @@ std::optional<Row> RowIndex::NextRow(Row row) const {
 int RowIndex::StoredRowCount() const {
     const int last = table_.Size() - 1;
     return table_[last].start == text_.Length() ? last : last + 1;
+}
+
+int RowIndex::FirstRowReaching(Offset pos) const {
+    int row = StoredRowOf(pos);
+    while (row > 0 && table_[row - 1].line == table_[row].line &&
+           table_[row - 1].start + layout_.Reach() > pos) {
+        --row;
+    }
+    return row;
 }
 
 int RowIndex::StoredRowOf(Offset pos) const {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "text/model/positions.h"
 #include "text/model/row_layout.h"
@@ -35,6 +36,10 @@ public:
     // queries name, where no one could see what they add. It changes nothing, and measures only
     // rows that the bytes could reach.
     bool WouldHide(TextRange range, std::string_view bytes) const;
+    // Where `bytes` would stand once put in place of `range`, as the rows would be rebuilt: the
+    // cell of the character that holds each byte, and last the cell just behind them on the row of
+    // their last character. It measures only rows that the bytes could reach.
+    std::vector<Cell> CellsOfReplacement(TextRange range, std::string_view bytes) const;
 
     const CTextBuffer& Text() const { return text_; }
     const RowLayout& Layout() const { return layout_; }
@@ -86,6 +91,8 @@ public:
 private:
     int StoredRowCount() const;
     int StoredRowOf(Offset pos) const;
+    // The first row of the line of `pos` whose end a change at `pos` can move.
+    int FirstRowReaching(Offset pos) const;
     TextRange StoredRowRange(int row) const;
     int ClampRow(int row) const { return std::clamp(row, 0, LastRow()); }
     std::optional<RowTable::Row> NextRow(RowTable::Row row) const;

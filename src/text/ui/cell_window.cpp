@@ -201,10 +201,43 @@ InputWindow::CaretShape CellWindow::GetCaretShape() const {
 }
 
 void CellWindow::PlaceCaret(Cell cell, CaretLook look) {
-    InvalidateRows(caret_.row, caret_.row);
+    InvalidateCaret();
     caret_ = cell;
-    InvalidateRows(caret_.row, caret_.row);
     OnCaretPlaced(look);
+}
+
+std::vector<Cell> CellWindow::CellsOfTyped(std::string_view bytes) const {
+    std::vector<Cell> cells;
+    for (int column = 0; column <= std::ssize(bytes); ++column)
+        cells.push_back({caret_.column + column, caret_.row});
+    return cells;
+}
+
+std::vector<QRect> CellWindow::PlaceComposition(std::span<const ComposedChar> chars) const {
+    std::string bytes;
+    for (const ComposedChar& composed : chars) bytes += composed.bytes;
+    const std::vector<Cell> cells = CellsOfTyped(bytes);
+    const int height = GetCaretShape().rect.height();
+    std::vector<QRect> boxes;
+    std::size_t byte = 0;
+    for (const ComposedChar& composed : chars) {
+        const auto width = static_cast<int>(composed.bytes.size()) * charWidth_;
+        boxes.emplace_back(ColRowToClient(cells[byte]), QSize(width, height));
+        byte += composed.bytes.size();
+    }
+    boxes.emplace_back(ColRowToClient(cells[byte]), QSize(0, height));
+    return boxes;
+}
+
+// The right edge of an area comes into sight first, so that the left one wins.
+void CellWindow::ScrollIntoView(std::span<const QRect> areas) {
+    std::vector<Cell> cells;
+    for (const QRect& area : areas) {
+        const Cell left = ClientToColRow(area.topLeft());
+        cells.push_back({ClientToColRow({area.right() + 1, area.top()}).column, left.row});
+        cells.push_back(left);
+    }
+    for (const Cell cell : cells) ScrollToShow(cell, RowsKeptBelow());
 }
 
 void CellWindow::OnPress(QPoint point, Qt::KeyboardModifiers modifiers) {

@@ -46,6 +46,11 @@ protected:
     void SetExtent(int columns, int rows);
     // Scrolls as little as it can, and keeps `rowsBelow` rows between the cell and the bottom edge.
     void ScrollToShow(Cell cell, int rowsBelow = 0);
+    // The rows that the caret keeps below it when the window scrolls to it.
+    virtual int RowsKeptBelow() const { return 0; }
+    // Where bytes typed at the caret would stand: the cell of each byte, and last the cell behind
+    // them. By default they run on along the caret's row.
+    virtual std::vector<Cell> CellsOfTyped(std::string_view bytes) const;
     void PlaceCaret(Cell cell, CaretLook look);
     // Both rows are included; any numbers are safe.
     void InvalidateRows(int first, int last);
@@ -71,7 +76,8 @@ protected:
 
 private:
     CaretShape GetCaretShape() const override;
-    void ScrollToCaret() override { ScrollToShow(caret_); }
+    std::vector<QRect> PlaceComposition(std::span<const ComposedChar> chars) const override;
+    void ScrollIntoView(std::span<const QRect> areas) override;
     void OnPress(QPoint point, Qt::KeyboardModifiers modifiers) override;
     void OnDragTo(QPoint point) override { OnDrag(ClientToColRow(point)); }
     bool OnDoubleClick(QPoint point, Qt::KeyboardModifiers modifiers) override;

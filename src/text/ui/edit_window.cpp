@@ -95,7 +95,7 @@ std::string CQuenzEV::SelectedBytes() const {
 }
 
 void CQuenzEV::RevealCaret() {
-    ScrollToShow(Caret(), VisibleRows() - GetScrollRows());
+    ScrollToShow(Caret(), RowsKeptBelow());
     OnCaretChanged();
 }
 

@@ -144,6 +144,9 @@ protected:
 
     void PaintRows(QPainter& painter, int first, int last) override;
     int CaretWidth() const override;
+    int RowsKeptBelow() const override { return VisibleRows() - GetScrollRows(); }
+    // As the rows will be laid out once the text is in.
+    std::vector<Cell> CellsOfTyped(std::string_view bytes) const override;
     bool OnKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
     void OnChar(std::string_view bytes, Qt::KeyboardModifiers modifiers) override;
     void OnLButtonDown(Cell cell, Qt::KeyboardModifiers modifiers) override;

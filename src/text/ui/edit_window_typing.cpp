@@ -89,6 +89,20 @@ bool CQuenzEV::TypeAtCaret(std::string_view bytes, const TypingOptions& options)
     return true;
 }
 
+std::vector<Cell> CQuenzEV::CellsOfTyped(std::string_view bytes) const {
+    if (HasStreamSelection() && g_deleteSelectionAtInput != 0)
+        return Rows().CellsOfReplacement(*StreamSelection(), bytes);
+    TypingOptions options = PaddingOptions();
+    options.overwrite = g_overwriteMode;
+    Edit edit = PlanTyping(Rows(), Caret(), bytes, options);
+    if (edit.range.begin != CaretOffset())
+        edit = {{CaretOffset(), CaretOffset()}, std::string(bytes)};
+    // The padding up to a caret beyond the row end comes first.
+    std::vector<Cell> cells = Rows().CellsOfReplacement(edit.range, edit.bytes);
+    cells.erase(cells.begin(), cells.end() - std::ssize(bytes) - 1);
+    return cells;
+}
+
 bool CQuenzEV::InsertAt(Offset pos, std::string_view bytes) {
     pos = std::clamp(pos, 0, Text().Length());
     if (!document_.ReplaceShown({pos, pos}, bytes)) return false;

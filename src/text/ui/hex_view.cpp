@@ -89,6 +89,15 @@ void CQuenzBV::PaintRows(QPainter& painter, int first, int last) {
     for (int line = first; line <= last; ++line) InvertSelection(painter, line);
 }
 
+std::vector<Cell> CQuenzBV::CellsOfTyped(std::string_view bytes) const {
+    if (caret_.Part() != HexPart::Characters) return CellWindow::CellsOfTyped(bytes);
+    const Offset start = caret_.PlanPaste(std::string(bytes)).range.begin;
+    std::vector<Cell> cells;
+    for (int byte = 0; byte <= std::ssize(bytes); ++byte)
+        cells.push_back(HexCellOf(start + byte, HexPart::Characters));
+    return cells;
+}
+
 void CQuenzBV::InvertSelection(QPainter& painter, int line) const {
     const Offset first = std::max(caret_.Selection().begin, line * kBytesPerLine);
     const Offset last = std::min(caret_.Selection().end, (line + 1) * kBytesPerLine) - 1;

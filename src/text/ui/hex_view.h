@@ -31,6 +31,8 @@ private:
     bool HasSelection() const { return !caret_.Selection().IsEmpty(); }
 
     void PaintRows(QPainter& painter, int first, int last) override;
+    // In the character part the bytes run on into the next line, as they will stand.
+    std::vector<Cell> CellsOfTyped(std::string_view bytes) const override;
     void InvertSelection(QPainter& painter, int line) const;
     // Brings the scroll range, the drawn caret and the drawn selection up to date.
     void Refresh();

@@ -76,6 +76,25 @@ TEST_F(VisualEditor, TheClauseBeingConvertedStandsOutWithItsCandidatesBesideIt) 
     ExpectConvertedClausesShown(*Window().viewport());
 }
 
+TEST_F(VisualEditor, TheClauseBeingConvertedIsScrolledIntoSight) {
+    MainFrame().resize(500, 600);
+    OpenBody("\r\n");
+    QWidget& viewport = *Window().viewport();
+    while (Window().CaretPoint().x() - Window().ScrollPosition().x() < viewport.width() - 80)
+        Type("x");
+    const int scrolled = Window().ScrollPosition().x();
+    const QString text = "一二三四五六七八";
+    const int clauseWidth = SendClause(viewport, text, 0, 3).selected.width();
+    EXPECT_EQ(Window().ScrollPosition().x(), scrolled);
+
+    const ShownClause shown = SendClause(viewport, text, 4, 3);
+    EXPECT_GT(Window().ScrollPosition().x(), scrolled);
+    EXPECT_NEAR(shown.selected.width(), clauseWidth, 3);
+    EXPECT_LT(shown.selected.right(), viewport.width());
+    EXPECT_NEAR(shown.cursor.left(), shown.selected.left(), shown.cursor.width() + 1);
+    EXPECT_TRUE(viewport.rect().contains(shown.cursor));
+}
+
 TEST_F(VisualEditor, APageThatLostSomethingIsFirstSavedUnderAName) {
     // The text before the body, and a title too long to keep.
     const std::string sources[] = {"no body",

@@ -53,17 +53,31 @@ void Send(const QString& text, QList<Attribute> attributes) {
     Settle();
 }
 
-// The clause from `start` is being converted; the whole text is underlined.
-void SendConverting(int start, int length) {
+void SendConverting(const QString& text, int start, int length) {
     QTextCharFormat underlined;
     underlined.setUnderlineStyle(QTextCharFormat::SingleUnderline);
     underlined.setUnderlineColor(kUnderline);
     QTextCharFormat selected;
     selected.setBackground(kSelectedBack);
     selected.setForeground(kSelectedText);
-    Send("今日は雨です", {{QInputMethodEvent::TextFormat, 0, 6, underlined},
-                          {QInputMethodEvent::TextFormat, start, length, selected},
-                          {QInputMethodEvent::Cursor, start, 1, {}}});
+    const auto size = static_cast<int>(text.size());
+    Send(text, {{QInputMethodEvent::TextFormat, 0, size, underlined},
+                {QInputMethodEvent::TextFormat, start, length, selected},
+                {QInputMethodEvent::Cursor, start, 1, {}}});
+}
+
+void SendConverting(int start, int length) {
+    SendConverting("今日は雨です", start, length);
+}
+
+QRect BoundsOf(const QImage& image, const QColor& color) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == color) bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
 }
 
 }  // namespace
@@ -97,4 +111,11 @@ void ExpectConvertedClausesShown(QWidget& surface) {
         EXPECT_NEAR(told->left(), selected.left, told->width() + 1);
         lastLeft = selected.left;
     }
+}
+
+ShownClause SendClause(QWidget& surface, const QString& text, int start, int length) {
+    SendConverting(text, start, length);
+    const QRect cursor = QGuiApplication::inputMethod()->cursorRectangle().toRect();
+    return {BoundsOf(surface.grab().toImage(), kSelectedBack),
+            cursor.translated(surface.mapFrom(surface.window(), QPoint()))};
 }

@@ -136,3 +136,44 @@ TEST(RowIndex, ForetellsWhatWouldLieBeyondTheLastRow) {
 }
 
 }  // namespace
+
+// Where typed text will stand is foretold from the rows as they would be rebuilt, and then seen.
+TEST(RowIndex, ForetellsTheCellsOfAReplacement) {
+    const struct {
+        RowLayout layout;
+        std::string bytes;
+        TextRange range;
+        std::string added;
+        std::vector<Cell> cells;  // of each character's first byte, then behind the last
+    } cases[] = {
+        // The second pair does not fit before the wrap column.
+        {Narrow(), "0123456", {7, 7}, Sjis("漢字"), {{7, 0}, {0, 1}, {2, 1}}},
+        {Narrow(), "\tab", {1, 1}, "xy", {{4, 0}, {5, 0}, {6, 0}}},
+        {Narrow(false, true), "012345678", {9, 9}, Sjis("。"), {{9, 0}, {11, 0}}},
+        // On the row before, which the wrap had ended.
+        {Narrow(false, true), "0123456789abc", {10, 10}, Sjis("。"), {{10, 0}, {12, 0}}},
+        // Word wrap takes the start of the word along.
+        {Narrow(true), "four six", {8, 8}, "six", {{3, 1}, {4, 1}, {5, 1}, {6, 1}}},
+        {Narrow(), "0123456789012", {8, 12}, "ab", {{8, 0}, {9, 0}, {10, 0}}},
+    };
+    for (const auto& [layout, bytes, range, added, cells] : cases) {
+        SCOPED_TRACE(added);
+        LaidOutText text(bytes, layout);
+        const std::vector<Cell> foretold = text.Rows().CellsOfReplacement(range, added);
+        ASSERT_EQ(foretold.size(), added.size() + 1);
+        std::vector<Cell> firsts;
+        for (std::size_t i = 0; i < added.size(); i += IsLeadByte932(added[i]) ? 2 : 1) {
+            firsts.push_back(foretold[i]);
+            if (IsLeadByte932(added[i])) {
+                EXPECT_EQ(foretold[i + 1], foretold[i]);
+            }
+        }
+        firsts.push_back(foretold.back());
+        EXPECT_EQ(firsts, cells);
+
+        text.Replace(range, added);
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            EXPECT_EQ(text.Rows().ColRowFromPos(range.begin + static_cast<Offset>(i)), foretold[i]);
+        }
+    }
+}

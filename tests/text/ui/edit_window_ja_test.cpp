@@ -146,6 +146,89 @@ TEST_F(EditWindowTest, TheClauseBeingConvertedStandsOutWithItsCandidatesBesideIt
     ExpectConvertedClausesShown(*ActiveTextView()->HexView()->viewport());
 }
 
+// Eight characters from the caret; the clause of three from `start` being converted.
+ShownClause SendEightWithClause(int start) {
+    return SendClause(*ActiveEditWindow()->viewport(), "一二三四五六七八", start, 3);
+}
+
+TEST_F(EditWindowTest, TheClauseBeingConvertedIsScrolledIntoSightOnlyWhenItMoves) {
+    Settings().columns = 400;
+    Open("a.txt", "");
+    SendCommand(Cmd::SplitWindow);
+    Settle();
+    const int right = Window().VisibleColumns();
+    Type(QString(right - 4, 'x'));
+    ASSERT_EQ(Window().FirstColumn(), 0);
+    const int width = Window().viewport()->width();
+
+    // Its characters from the fifth lie beyond the right edge.
+    ShownClause shown = SendEightWithClause(4);
+    EXPECT_GT(Window().FirstColumn(), 0);
+    const int left = Window().ColRowToClient({right + 4, 0}).x();
+    EXPECT_EQ(shown.cursor.left(), left);
+    EXPECT_NEAR(shown.selected.left(), left, shown.cursor.width() + 1);
+    EXPECT_EQ(shown.selected.right(), left + 6 * Window().GetCharWidth() - 1);
+    EXPECT_LT(shown.selected.right(), width);
+
+    // The user looks elsewhere, and the input method tells the same again.
+    Window().ScrollToColumn(0);
+    SendEightWithClause(4);
+    EXPECT_EQ(Window().FirstColumn(), 0);
+    shown = SendEightWithClause(5);
+    EXPECT_GT(Window().FirstColumn(), 0);
+    EXPECT_EQ(shown.cursor.left(), Window().ColRowToClient({right + 6, 0}).x());
+    EXPECT_LT(shown.selected.right(), width);
+}
+
+TEST_F(EditWindowTest, ACompositionWrapsAtTheFoldColumnAsItWillStand) {
+    Settings().columns = 20;
+    Open("a.txt", "");
+    const int rows = Window().VisibleRows();
+    Open("b.txt", Repeat("x\r\n", rows - 1) + std::string(16, 'x'));
+    Press(Qt::Key_End, Qt::ControlModifier);
+    ASSERT_EQ(Window().TopRow(), 0);
+
+    // The third character no longer fits on the caret's row, the last that is in sight.
+    const ShownClause shown = SendEightWithClause(3);
+    EXPECT_EQ(Window().TopRow(), 1);
+    const QPoint clause = Window().ColRowToClient({2, rows});
+    EXPECT_EQ(shown.cursor.topLeft(), clause);
+    EXPECT_EQ(shown.selected.right(), clause.x() + 6 * Window().GetCharWidth() - 1);
+    EXPECT_LT(shown.selected.bottom(), Window().viewport()->height());
+    EXPECT_EQ(Bytes(), Repeat("x\r\n", rows - 1) + std::string(16, 'x'));
+
+    // Once committed it stands there.
+    Type("一二三四五六七八");
+    EXPECT_EQ(Window().Caret(), (Cell{12, rows}));
+}
+
+TEST_F(EditWindowTest, WithTheFreeCursorACompositionStandsAtTheCaretBeyondTheRowEnd) {
+    Settings().freeCursor = 1;
+    Open("a.txt", "abc");
+    Window().SetCaret({10, 0});
+    EXPECT_EQ(SendEightWithClause(0).cursor.topLeft(), Window().ColRowToClient({10, 0}));
+}
+
+TEST_F(EditWindowTest, TheHexViewWrapsACompositionIntoTheNextLineOfCharacters) {
+    Open("a.bin", "", {.mode = DocMode::Binary});
+    const CQuenzBV& hex = *ActiveTextView()->HexView();
+    const int lines = hex.VisibleRows();
+    Open("b.bin", std::string(static_cast<std::size_t>(16 * lines - 6), '0'),
+         {.mode = DocMode::Binary});
+    const CQuenzBV& view = *ActiveTextView()->HexView();
+    Press(Qt::Key_Tab);  // to the characters
+    Press(Qt::Key_End, Qt::ControlModifier);
+    ASSERT_EQ(view.TopRow(), 0);
+
+    // From the eleventh byte of the last line in sight; the clause begins the line below it.
+    const ShownClause shown = SendClause(*view.viewport(), "一二三四五六七八", 3, 3);
+    EXPECT_EQ(view.TopRow(), 1);
+    const QPoint clause = view.ColRowToClient({kFirstCharacterCell, lines});
+    EXPECT_EQ(shown.cursor.topLeft(), clause);
+    EXPECT_EQ(shown.selected.right(), clause.x() + 6 * view.GetCharWidth() - 1);
+    EXPECT_LT(shown.selected.bottom(), view.viewport()->height());
+}
+
 TEST_F(EditWindowTest, PasteDropsALeadByteOrCrThatEndsTheText) {
     Open("a.txt", "ABC");
     for (const std::string ending : {"\x82", "\r"}) {
