@@ -110,9 +110,9 @@ std::optional<ConvertedText> ConvertFrom(std::string_view bytes, FileFormat form
                        format};
     text.mixedLineEnds = format.lineEnd != LineEnd::CrLf &&
                          bytes.find(format.lineEnd == LineEnd::Lf ? '\r' : '\n') != bytes.npos;
-    if (format.code == TextCode::Jis) text.lossless = JisToShiftJis(text.bytes);
-    if (format.code == TextCode::Euc) {
-        const Fidelity fidelity = EucToShiftJis(text.bytes);
+    if (format.code == TextCode::Jis || format.code == TextCode::Euc) {
+        const Fidelity fidelity =
+            format.code == TextCode::Jis ? JisToShiftJis(text.bytes) : EucToShiftJis(text.bytes);
         text.lossless = fidelity == Fidelity::Exact;
         text.substituted = fidelity == Fidelity::Substituted;
     }
@@ -199,7 +199,10 @@ std::string CrlfToLineEnd(std::string_view text, LineEnd lineEnd) {
     return bytes;
 }
 
-bool JisToShiftJis(std::string& bytes) {
+Fidelity JisToShiftJis(std::string& bytes) {
+    // Saving shifts in one way only, so whatever that way would not write again is judged by
+    // writing it again.
+    const std::string file = bytes;
     char* out = bytes.data();
     bool kanji = false;
     bool lossless = true;
@@ -221,7 +224,8 @@ bool JisToShiftJis(std::string& bytes) {
         }
     }
     bytes.resize(static_cast<std::size_t>(out - bytes.data()));
-    return lossless;
+    if (!lossless) return Fidelity::Lossy;
+    return ShiftJisToJis(bytes) == file ? Fidelity::Exact : Fidelity::Substituted;
 }
 
 Fidelity EucToShiftJis(std::string& bytes) {

@@ -26,17 +26,19 @@ std::string LineEndsToCrlf(std::string_view bytes);
 // Lone CRs and LFs stay.
 std::string CrlfToLineEnd(std::string_view text, LineEnd lineEnd);
 
-// Both convert in place and leave line ends alone. False: some bytes were not of that code, and
-// saving would not bring them back.
-bool JisToShiftJis(std::string& bytes);
-
 enum class Fidelity {
     Exact,
-    // Every byte was of the code, but characters of the supplementary set (JIS X 0212), which
-    // Shift JIS lacks, became the geta mark.
+    // Every byte was of the code, but saving would not write them all back: a character of the
+    // supplementary set of EUC (JIS X 0212), which Shift JIS lacks, became the geta mark, or a
+    // JIS file shifts otherwise than saving does (ESC ( J, ESC $ @, a shift that changes nothing,
+    // a line end or the end of the file in kanji mode).
     Substituted,
+    // Some bytes were not of that code, and saving would not bring them back.
     Lossy,
 };
+
+// Both convert in place and leave line ends alone.
+Fidelity JisToShiftJis(std::string& bytes);
 Fidelity EucToShiftJis(std::string& bytes);
 
 // Nothing when the text holds a character that the code lacks.
@@ -47,7 +49,7 @@ struct ConvertedText {
     std::string bytes;  // Shift JIS with CR LF
     FileFormat format;  // of the file
     bool lossless = true;
-    bool substituted = false;    // only by the geta mark, for characters the code page lacks
+    bool substituted = false;    // read as the code means it, but `Fidelity::Substituted`
     bool mixedLineEnds = false;  // saving would make them all alike
 };
 

@@ -55,7 +55,7 @@ TEST(CodeConversion, EveryCellOfTheCodeTableComesBack) {
     EXPECT_EQ(ShiftJisToEuc(text), euc);
 
     std::string jis = ShiftJisToJis(text).value();
-    ASSERT_TRUE(JisToShiftJis(jis));
+    ASSERT_EQ(JisToShiftJis(jis), Fidelity::Exact);
     EXPECT_EQ(jis, text);
 }
 
@@ -66,8 +66,36 @@ TEST(CodeConversion, HandlesEscapesAndHalfWidthKana) {
               "a");
 
     std::string jis = "\x1B$@0!\r\n0!\x1B(Ja\x1B(B\xB1";
-    EXPECT_TRUE(JisToShiftJis(jis));
+    EXPECT_EQ(JisToShiftJis(jis), Fidelity::Substituted);
     EXPECT_EQ(jis, Sjis("亜\r\n亜a\x1B(Bｱ"));
+}
+
+TEST(CodeConversion, AJisFileThatSavingWouldShiftOtherwiseIsNotExact) {
+    const std::pair<std::string, Fidelity> cases[] = {
+        {"a\x1B$B0!0\"\x1B(B\xB1\r\n", Fidelity::Exact},
+        {"\x1B$B0!\x1B(Ba\x1B(Jb\x1B(Bc", Fidelity::Exact},  // outside kanji mode they are text
+        {"abc\x1B$B$3$s$K$A$O\x1B(Jxyz\r\n", Fidelity::Substituted},
+        {"\x1B$@0!\x1B(B", Fidelity::Substituted},
+        {"\x1B$B0!\r\n0!\x1B(B", Fidelity::Substituted},
+        {"\x1B$B0!", Fidelity::Substituted},
+        {"\x1B$B0!\x1B$B0!\x1B(B", Fidelity::Substituted},
+        {"\x1B$B0!\x1B(B\x1B$B0!\x1B(B", Fidelity::Substituted},
+        {"a\x1B$B\x1B(Bb", Fidelity::Substituted},
+        {"\x1B$B0!a", Fidelity::Substituted},
+        {"\x1B$B0 \x1B(B", Fidelity::Lossy},
+    };
+    for (const auto& [bytes, fidelity] : cases) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        std::string text = bytes;
+        EXPECT_EQ(JisToShiftJis(text), fidelity);
+
+        // A file that is no JIS is read as it is; one that saving would change must be saved
+        // under a new name.
+        const std::optional<ConvertedText> read = ConvertToShiftJis(bytes, TextCode::Auto);
+        EXPECT_EQ(read ? read->format.code : ShiftJis,
+                  fidelity == Fidelity::Lossy ? ShiftJis : Jis);
+        EXPECT_EQ(!read || read->lossless, fidelity != Fidelity::Substituted);
+    }
 }
 
 TEST(CodeConversion, OnlyARequestedCodeLosesBytes) {
