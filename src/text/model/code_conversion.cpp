@@ -152,12 +152,24 @@ LineEnd DetectLineEnd(std::string_view start) {
     if (first == start.npos) return LineEnd::CrLf;
     if (first >= kDetectionSampleSize) start.remove_prefix(first);
 
-    const std::string_view sample = start.substr(0, kDetectionSampleSize);
-    if (start.substr(0, sample.size() + 1).find(kCrLf) != start.npos) return LineEnd::CrLf;
-    // One stray CR must not make a CR file of an LF file.
-    const auto crLead = std::ranges::count(sample, '\r') - std::ranges::count(sample, '\n');
-    const bool isCr = crLead != 0 ? crLead > 0 : sample[sample.find_last_of(kCrLf)] == '\r';
-    return isCr ? LineEnd::Cr : LineEnd::Lf;
+    // Most of the sample's line ends decide, so that a stray one, as a patch or a merge leaves,
+    // does not make all the others wrong. A tie goes to CR LF, which is read as it is, and between
+    // the other two to the last of them.
+    const std::size_t sampleSize = std::min(start.size(), kDetectionSampleSize);
+    std::array<int, 3> counts{};  // CR LF, CR, LF
+    char last = '\0';
+    for (std::size_t at = 0; at < sampleSize; ++at) {
+        if (start[at] == '\r' && start.substr(at + 1).starts_with('\n')) {
+            ++counts[0];
+            ++at;
+        } else if (start[at] == '\r' || start[at] == '\n') {
+            last = start[at];
+            ++counts[start[at] == '\r' ? 1 : 2];
+        }
+    }
+    const auto [crlf, cr, lf] = counts;
+    if (crlf >= std::max(cr, lf)) return LineEnd::CrLf;
+    return cr > lf || (cr == lf && last == '\r') ? LineEnd::Cr : LineEnd::Lf;
 }
 
 std::size_t FindLineEndByte(std::string_view bytes) {

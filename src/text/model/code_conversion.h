@@ -15,7 +15,7 @@ inline constexpr std::size_t kMaxConvertedSize = 2'097'152;
 
 // Judges by the sample at the start of a file. The byte after the sample, if `start` has it, tells
 // whether the sample's end splits a CR LF. When the first line is longer than the sample, the line
-// ends are sampled from where it ends.
+// ends are sampled from where it ends. The line end is the kind that most of the sample's are.
 FileFormat DetectCode(std::string_view start);
 LineEnd DetectLineEnd(std::string_view start);
 // The first CR or LF; `npos` without one.
