@@ -45,6 +45,15 @@ Fidelity EucToShiftJis(std::string& bytes);
 std::optional<std::string> ShiftJisToJis(std::string_view text);
 std::optional<std::string> ShiftJisToEuc(std::string_view text);
 
+// A character of a text that a code has no form for, and the line that it is on, from 1.
+struct FormlessCharacter {
+    std::string_view bytes;
+    long line = 0;
+};
+// The first of Shift JIS text with CR LF; nothing when JIS or EUC has a form for each character,
+// or `code` is another.
+std::optional<FormlessCharacter> FindFormless(std::string_view text, TextCode code);
+
 struct ConvertedText {
     std::string bytes;  // Shift JIS with CR LF
     FileFormat format;  // of the file
@@ -62,6 +71,6 @@ std::optional<ConvertedText> ConvertToShiftJis(std::string_view bytes, TextCode 
 std::optional<ConvertedText> ReadFileAsShiftJis(const std::string& path, TextCode requested);
 
 // Writes Shift JIS text with CR LF as a file of that format. On failure the file is as it was, and
-// the result is the message to show.
+// the result is the message to show; `Str::NoFormInCode` wants the values of `FindFormless`.
 [[nodiscard]] std::optional<Message> WriteConverted(const std::string& path, std::string_view text,
                                                     FileFormat format);

@@ -131,15 +131,41 @@ TEST(CodeConversion, ASupplementaryCharacterOfEucBecomesTheGetaMark) {
     }
 }
 
+TEST(CodeConversion, FindsTheFirstCharacterThatACodeHasNoFormFor) {
+    const std::string text = Sjis("あ\r\nい\rｱ") + "\n\xFA\x40\x88\r\n\xF0\x40\r\n";
+    const struct {
+        std::string_view text;
+        TextCode code;
+        std::optional<std::pair<std::string_view, long>> formless;
+    } cases[] = {
+        {text, Jis, {{"\xFA\x40", 2}}},
+        {text, Euc, {{"\xFA\x40", 2}}},
+        {text, ShiftJis, std::nullopt},
+        {std::string_view(text).substr(0, text.find('\xFA')), Euc, std::nullopt},
+        {"a\r\n\x88\r\n", Jis, {{"\x88", 2}}},  // a lead byte without its trail
+        {"a\xA0", Euc, {{"\xA0", 1}}},
+        {"\x1B$B", Jis, {{"\x1B", 1}}},  // it would read back as a shift
+        {"\x1B$B", Euc, std::nullopt},
+    };
+    for (const auto& [bytes, code, formless] : cases) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        const std::optional<FormlessCharacter> found = FindFormless(bytes, code);
+        ASSERT_EQ(found.has_value(), formless.has_value());
+        if (found) {
+            EXPECT_EQ(std::pair(found->bytes, found->line), *formless);
+        }
+    }
+}
+
 TEST(CodeConversion, AFailedSaveLeavesTheOldFile) {
     const TempDir folder;
     const std::string path = folder.Write("a.txt", "old");
 
     for (const char* formless : {"\xF0\x40", "\x88", "\x88 ", "\xA0", "\xFF"}) {
-        EXPECT_EQ(WriteConverted(path, formless, {Jis, CrLf}), Str::FailedToSave);
-        EXPECT_EQ(WriteConverted(path, formless, {Euc, CrLf}), Str::FailedToSave);
+        EXPECT_EQ(WriteConverted(path, formless, {Jis, CrLf}), Str::NoFormInCode);
+        EXPECT_EQ(WriteConverted(path, formless, {Euc, CrLf}), Str::NoFormInCode);
     }
-    EXPECT_EQ(WriteConverted(path, "\x1B$Bab", {Jis, CrLf}), Str::FailedToSave);
+    EXPECT_EQ(WriteConverted(path, "\x1B$Bab", {Jis, CrLf}), Str::NoFormInCode);
 
     const std::string tooLong(kMaxConvertedSize + 1, 'a');
     EXPECT_EQ(WriteConverted(path, tooLong, {ShiftJis, Lf}), Str::TooLargeToConvert);
