@@ -58,13 +58,13 @@ struct ConvertedText {
     std::string bytes;  // Shift JIS with CR LF
     FileFormat format;  // of the file
     bool lossless = true;
-    bool substituted = false;    // read as the code means it, but `Fidelity::Substituted`
+    bool substituted = false;    // every byte was of the code: `Fidelity::Substituted`
     bool mixedLineEnds = false;  // saving would make them all alike
 };
 
 // Nothing when the bytes are to be taken as they are: they need no conversion, or are too many.
 // Only a requested code can lose bytes; a detected one that would gives way to Shift JIS. A
-// detected EUC that lacks nothing but characters of the supplementary set keeps to EUC.
+// detected code that is only `Fidelity::Substituted` is kept.
 std::optional<ConvertedText> ConvertToShiftJis(std::string_view bytes, TextCode requested);
 
 // The same for a file; nothing also when it cannot be read.
