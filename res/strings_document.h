@@ -29,6 +29,13 @@ inline constexpr Message TooLargeToConvert{
     59480,
     {"Document size is too large. Save it with \"Enter=CRLF\".",
      "文書が大きすぎます。\"改行=CRLF\" で保存してください。"}};
+// A save in JIS or EUC of a text that holds a character of neither: %1 the code, %2 the character,
+// %3 its bytes in hexadecimal, %4 its line.
+inline constexpr Message NoFormInCode{
+    59520,
+    {"The text holds characters that %1 has no form for, the first being \"%2\" (%3) on line %4. "
+     "Nothing was saved.",
+     "%4 行目の「%2」(%3) をはじめ、%1 で表せない文字が含まれています。保存しませんでした。"}};
 inline constexpr Message SelectionTooLarge{
     59493, {"The selection is too large. ", "選択範囲が大きすぎます。"}};
 

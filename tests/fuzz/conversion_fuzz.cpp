@@ -15,6 +15,7 @@ void Fuzz(std::string_view input) {
                 "text saved as EUC comes back");
     }
     if (std::optional<std::string> jis = ShiftJisToJis(input)) {
-        Require(JisToShiftJis(*jis) && *jis == input, "text saved as JIS comes back");
+        Require(JisToShiftJis(*jis) == Fidelity::Exact && *jis == input,
+                "text saved as JIS comes back");
     }
 }

@@ -9,9 +9,11 @@
 #include "platform/messages.h"
 #include "platform/qt_text.h"
 #include "res/strings.h"
+#include "res/strings_document.h"
 #include "res/strings_htmlvisual.h"
 #include "shell/ui/application.h"
 #include "text/model/code_conversion.h"
+#include "text/ui/formless_message.h"
 
 CHtwDoc::CHtwDoc(DocTemplate& owner, TextCode requestedCode, const CPageLayoutDefaults& pageLayout)
     : Document(owner),
@@ -72,9 +74,10 @@ std::string CHtwDoc::ProposedPath() const {
 
 SaveOutcome CHtwDoc::OnSaveDocument(const std::string& path, FileFormat format) const {
     std::optional<Message> error;
+    std::string html;
     {
         const WaitCursor wait;
-        const std::string html = model_.ToHtml();
+        html = model_.ToHtml();
         // Tags make a file longer than its text, and a page must open again from its file.
         error = html.size() > kMaxHtmlFileSize ? Str::OverMaxVisualCharacters
                                                : WriteConverted(path, html, format);
@@ -83,10 +86,18 @@ SaveOutcome CHtwDoc::OnSaveDocument(const std::string& path, FileFormat format) 
         ShowFileMessage(*error, path);
         return SaveOutcome::LinkRefused;
     }
-    if (error) {
+    if (error == Str::NoFormInCode) {
+        // The line is one of the page's text, where the user can find it; the title and the link
+        // targets have none.
+        if (const auto formless = FindFormless(model_.Text().Bytes(), format.code)) {
+            ShowMessage(FormlessMessage(*error, *formless, format.code));
+        } else if (const auto inTags = FindFormless(html, format.code)) {
+            ShowMessage(FormlessMessage(Str::NoFormInPageTags, *inTags, format.code));
+        }
+    } else if (error) {
         ShowMessage(*error);
-        ShowMessage(Str::FailedToCreateHtml);
     }
+    if (error) ShowMessage(Str::FailedToCreateHtml);
     return error ? SaveOutcome::Failed : SaveOutcome::Saved;
 }
 

@@ -110,9 +110,9 @@ std::optional<ConvertedText> ConvertFrom(std::string_view bytes, FileFormat form
                        format};
     text.mixedLineEnds = format.lineEnd != LineEnd::CrLf &&
                          bytes.find(format.lineEnd == LineEnd::Lf ? '\r' : '\n') != bytes.npos;
-    if (format.code == TextCode::Jis) text.lossless = JisToShiftJis(text.bytes);
-    if (format.code == TextCode::Euc) {
-        const Fidelity fidelity = EucToShiftJis(text.bytes);
+    if (format.code == TextCode::Jis || format.code == TextCode::Euc) {
+        const Fidelity fidelity =
+            format.code == TextCode::Jis ? JisToShiftJis(text.bytes) : EucToShiftJis(text.bytes);
         text.lossless = fidelity == Fidelity::Exact;
         text.substituted = fidelity == Fidelity::Substituted;
     }
@@ -124,6 +124,56 @@ std::optional<std::string> ConvertTo(std::string_view text, FileFormat format) {
     if (format.code == TextCode::Jis) return ShiftJisToJis(bytes);
     if (format.code == TextCode::Euc) return ShiftJisToEuc(bytes);
     return bytes;
+}
+
+// Text in JIS or EUC, as far as the code has a form for each of its characters.
+struct Encoded {
+    std::string bytes;
+    std::size_t formless = std::string_view::npos;  // where the first character without one starts
+};
+
+Encoded EncodeJis(std::string_view text) {
+    Encoded jis;
+    jis.bytes.reserve(text.size());
+    bool kanji = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        const std::optional<Pair> pair = PairFromShiftJis(rest, kJisBase);
+        if (pair.has_value() != kanji) jis.bytes += pair ? kKanjiIn : kKanjiOut;
+        kanji = pair.has_value();
+        if (pair) {
+            jis.bytes.append(pair->data(), pair->size());
+        } else if (IsHalfWidthKana(rest[0]) || (IsAscii(rest[0]) && !StartsWithKanjiIn(rest))) {
+            jis.bytes += rest[0];
+        } else {
+            jis.formless = at;
+            return jis;
+        }
+        at += pair ? 2 : 1;
+    }
+    if (kanji) jis.bytes += kKanjiOut;
+    return jis;
+}
+
+Encoded EncodeEuc(std::string_view text) {
+    Encoded euc;
+    euc.bytes.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        const std::optional<Pair> pair = PairFromShiftJis(rest, kEucBase);
+        if (pair) {
+            euc.bytes.append(pair->data(), pair->size());
+        } else if (IsHalfWidthKana(rest[0])) {
+            euc.bytes += {kEucKanaShift, rest[0]};
+        } else if (IsAscii(rest[0])) {
+            euc.bytes += rest[0];
+        } else {
+            euc.formless = at;
+            return euc;
+        }
+        at += pair ? 2 : 1;
+    }
+    return euc;
 }
 
 std::optional<Message> WriteBytes(const std::string& path, std::string_view bytes) {
@@ -152,12 +202,24 @@ LineEnd DetectLineEnd(std::string_view start) {
     if (first == start.npos) return LineEnd::CrLf;
     if (first >= kDetectionSampleSize) start.remove_prefix(first);
 
-    const std::string_view sample = start.substr(0, kDetectionSampleSize);
-    if (start.substr(0, sample.size() + 1).find(kCrLf) != start.npos) return LineEnd::CrLf;
-    // One stray CR must not make a CR file of an LF file.
-    const auto crLead = std::ranges::count(sample, '\r') - std::ranges::count(sample, '\n');
-    const bool isCr = crLead != 0 ? crLead > 0 : sample[sample.find_last_of(kCrLf)] == '\r';
-    return isCr ? LineEnd::Cr : LineEnd::Lf;
+    // Most of the sample's line ends decide, so that a stray one, as a patch or a merge leaves,
+    // does not make all the others wrong. A tie goes to CR LF, which is read as it is, and between
+    // the other two to the last of them.
+    const std::size_t sampleSize = std::min(start.size(), kDetectionSampleSize);
+    std::array<int, 3> counts{};  // CR LF, CR, LF
+    char last = '\0';
+    for (std::size_t at = 0; at < sampleSize; ++at) {
+        if (start[at] == '\r' && start.substr(at + 1).starts_with('\n')) {
+            ++counts[0];
+            ++at;
+        } else if (start[at] == '\r' || start[at] == '\n') {
+            last = start[at];
+            ++counts[start[at] == '\r' ? 1 : 2];
+        }
+    }
+    const auto [crlf, cr, lf] = counts;
+    if (crlf >= std::max(cr, lf)) return LineEnd::CrLf;
+    return cr > lf || (cr == lf && last == '\r') ? LineEnd::Cr : LineEnd::Lf;
 }
 
 std::size_t FindLineEndByte(std::string_view bytes) {
@@ -199,7 +261,10 @@ std::string CrlfToLineEnd(std::string_view text, LineEnd lineEnd) {
     return bytes;
 }
 
-bool JisToShiftJis(std::string& bytes) {
+Fidelity JisToShiftJis(std::string& bytes) {
+    // Saving shifts in one way only, so whatever that way would not write again is judged by
+    // writing it again.
+    const std::string file = bytes;
     char* out = bytes.data();
     bool kanji = false;
     bool lossless = true;
@@ -221,7 +286,8 @@ bool JisToShiftJis(std::string& bytes) {
         }
     }
     bytes.resize(static_cast<std::size_t>(out - bytes.data()));
-    return lossless;
+    if (!lossless) return Fidelity::Lossy;
+    return ShiftJisToJis(bytes) == file ? Fidelity::Exact : Fidelity::Substituted;
 }
 
 Fidelity EucToShiftJis(std::string& bytes) {
@@ -261,43 +327,28 @@ Fidelity EucToShiftJis(std::string& bytes) {
 }
 
 std::optional<std::string> ShiftJisToJis(std::string_view text) {
-    std::string bytes;
-    bytes.reserve(text.size());
-    bool kanji = false;
-    while (!text.empty()) {
-        const std::optional<Pair> pair = PairFromShiftJis(text, kJisBase);
-        if (pair.has_value() != kanji) bytes += pair ? kKanjiIn : kKanjiOut;
-        kanji = pair.has_value();
-        if (pair) {
-            bytes.append(pair->data(), pair->size());
-        } else if (IsHalfWidthKana(text[0]) || (IsAscii(text[0]) && !StartsWithKanjiIn(text))) {
-            bytes += text[0];
-        } else {
-            return std::nullopt;
-        }
-        text.remove_prefix(pair ? 2 : 1);
-    }
-    if (kanji) bytes += kKanjiOut;
-    return bytes;
+    Encoded jis = EncodeJis(text);
+    if (jis.formless != text.npos) return std::nullopt;
+    return std::move(jis.bytes);
 }
 
 std::optional<std::string> ShiftJisToEuc(std::string_view text) {
-    std::string bytes;
-    bytes.reserve(text.size());
-    while (!text.empty()) {
-        const std::optional<Pair> pair = PairFromShiftJis(text, kEucBase);
-        if (pair) {
-            bytes.append(pair->data(), pair->size());
-        } else if (IsHalfWidthKana(text[0])) {
-            bytes += {kEucKanaShift, text[0]};
-        } else if (IsAscii(text[0])) {
-            bytes += text[0];
-        } else {
-            return std::nullopt;
-        }
-        text.remove_prefix(pair ? 2 : 1);
-    }
-    return bytes;
+    Encoded euc = EncodeEuc(text);
+    if (euc.formless != text.npos) return std::nullopt;
+    return std::move(euc.bytes);
+}
+
+std::optional<FormlessCharacter> FindFormless(std::string_view text, TextCode code) {
+    if (code != TextCode::Jis && code != TextCode::Euc) return std::nullopt;
+    const std::size_t at = (code == TextCode::Jis ? EncodeJis(text) : EncodeEuc(text)).formless;
+    if (at == text.npos) return std::nullopt;
+    const std::string_view before = text.substr(0, at);
+    const std::string_view rest = text.substr(at);
+    const Byte trail = rest.size() >= 2 ? static_cast<Byte>(rest[1]) : 0;
+    const bool isPair = IsLeadByte932(rest[0]) && trail >= 0x40 && trail != 0x7F && trail <= 0xFC;
+    long line = 1;
+    for (std::size_t end = 0; (end = before.find(kCrLf, end)) != before.npos; end += 2) ++line;
+    return FormlessCharacter{rest.substr(0, isPair ? 2 : 1), line};
 }
 
 std::optional<ConvertedText> ConvertToShiftJis(std::string_view bytes, TextCode requested) {
@@ -330,7 +381,7 @@ std::optional<Message> WriteConverted(const std::string& path, std::string_view 
                                       FileFormat format) try {
     if (format == FileFormat{}) return WriteBytes(path, text);
     const std::optional<std::string> bytes = ConvertTo(text, format);
-    if (!bytes) return Str::FailedToSave;
+    if (!bytes) return Str::NoFormInCode;
     // The CRs that opening added do not count: a file that could be opened can be saved.
     if (std::min(text.size(), bytes->size()) > kMaxConvertedSize) return Str::TooLargeToConvert;
     return WriteBytes(path, *bytes);

@@ -15,7 +15,7 @@ inline constexpr std::size_t kMaxConvertedSize = 2'097'152;
 
 // Judges by the sample at the start of a file. The byte after the sample, if `start` has it, tells
 // whether the sample's end splits a CR LF. When the first line is longer than the sample, the line
-// ends are sampled from where it ends.
+// ends are sampled from where it ends. The line end is the kind that most of the sample's are.
 FileFormat DetectCode(std::string_view start);
 LineEnd DetectLineEnd(std::string_view start);
 // The first CR or LF; `npos` without one.
@@ -26,40 +26,51 @@ std::string LineEndsToCrlf(std::string_view bytes);
 // Lone CRs and LFs stay.
 std::string CrlfToLineEnd(std::string_view text, LineEnd lineEnd);
 
-// Both convert in place and leave line ends alone. False: some bytes were not of that code, and
-// saving would not bring them back.
-bool JisToShiftJis(std::string& bytes);
-
 enum class Fidelity {
     Exact,
-    // Every byte was of the code, but characters of the supplementary set (JIS X 0212), which
-    // Shift JIS lacks, became the geta mark.
+    // Every byte was of the code, but saving would not write them all back: a character of the
+    // supplementary set of EUC (JIS X 0212), which Shift JIS lacks, became the geta mark, or a
+    // JIS file shifts otherwise than saving does (ESC ( J, ESC $ @, a shift that changes nothing,
+    // a line end or the end of the file in kanji mode).
     Substituted,
+    // Some bytes were not of that code, and saving would not bring them back.
     Lossy,
 };
+
+// Both convert in place and leave line ends alone.
+Fidelity JisToShiftJis(std::string& bytes);
 Fidelity EucToShiftJis(std::string& bytes);
 
 // Nothing when the text holds a character that the code lacks.
 std::optional<std::string> ShiftJisToJis(std::string_view text);
 std::optional<std::string> ShiftJisToEuc(std::string_view text);
 
+// A character of a text that a code has no form for, and the line that it is on, from 1.
+struct FormlessCharacter {
+    std::string_view bytes;
+    long line = 0;
+};
+// The first of Shift JIS text with CR LF; nothing when JIS or EUC has a form for each character,
+// or `code` is another.
+std::optional<FormlessCharacter> FindFormless(std::string_view text, TextCode code);
+
 struct ConvertedText {
     std::string bytes;  // Shift JIS with CR LF
     FileFormat format;  // of the file
     bool lossless = true;
-    bool substituted = false;    // only by the geta mark, for characters the code page lacks
+    bool substituted = false;    // every byte was of the code: `Fidelity::Substituted`
     bool mixedLineEnds = false;  // saving would make them all alike
 };
 
 // Nothing when the bytes are to be taken as they are: they need no conversion, or are too many.
 // Only a requested code can lose bytes; a detected one that would gives way to Shift JIS. A
-// detected EUC that lacks nothing but characters of the supplementary set keeps to EUC.
+// detected code that is only `Fidelity::Substituted` is kept.
 std::optional<ConvertedText> ConvertToShiftJis(std::string_view bytes, TextCode requested);
 
 // The same for a file; nothing also when it cannot be read.
 std::optional<ConvertedText> ReadFileAsShiftJis(const std::string& path, TextCode requested);
 
 // Writes Shift JIS text with CR LF as a file of that format. On failure the file is as it was, and
-// the result is the message to show.
+// the result is the message to show; `Str::NoFormInCode` wants the values of `FindFormless`.
 [[nodiscard]] std::optional<Message> WriteConverted(const std::string& path, std::string_view text,
                                                     FileFormat format);

@@ -16,6 +16,7 @@
 #include "text/model/code_conversion.h"
 #include "text/model/text_file.h"
 #include "text/ui/edit_window.h"
+#include "text/ui/formless_message.h"
 #include "text/ui/view.h"
 
 CQuenzDoc::CQuenzDoc(DocTemplate& owner, const OpenRequest& request)
@@ -178,7 +179,11 @@ SaveOutcome CQuenzDoc::OnSaveDocument(const std::string& path, FileFormat format
         error = WriteConverted(path, model_.Text().View(), format);
     }
     if (error) {
-        ShowFileMessage(*error, path);
+        if (*error == Str::NoFormInCode) {
+            ShowFormlessMessage(model_.Text().View(), format.code);
+        } else {
+            ShowFileMessage(*error, path);
+        }
         return *error == Str::LinkNotFollowed ? SaveOutcome::LinkRefused : SaveOutcome::Failed;
     }
     // A binary document has no marks, and must not remove those of the same file read as text.

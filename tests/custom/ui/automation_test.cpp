@@ -89,6 +89,16 @@ TEST_F(Automation, FileMethodsTellWhetherTheyWorked) {
     EXPECT_EQ(Text(), "text");
 }
 
+TEST_F(Automation, ASaveAsThatTheCodeRefusesSaysWhy) {
+    Open("a.txt", "\x1B$B$3$s\x1B(B\r\n");
+    editor.InsertString("ⅰ", 2);
+    ExpectMessage(
+        "The text holds characters that JIS has no form for, the first being \"ⅰ\" (FA 40) "
+        "on line 1. Nothing was saved.");
+    EXPECT_FALSE(editor.FileSaveAs("b.txt"));
+    EXPECT_FALSE(std::filesystem::exists(Home().Path("b.txt")));
+}
+
 TEST_F(Automation, SaveAsWritesThroughNoLinkOfAnotherUsersInASharedFolder) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to give a link another owner";
     const std::string victim = Home().Write("victim", "mine");

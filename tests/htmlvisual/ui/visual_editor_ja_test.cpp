@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QScrollBar>
 
+#include <filesystem>
+
 #include "htmlvisual/model/html_file.h"
 #include "htmlvisual/ui/edit_window.h"
 #include "htmlvisual/ui/print_job.h"
@@ -124,6 +126,26 @@ TEST_F(VisualEditor, AFailedSaveLeavesTheFileAndTheModifiedMark) {
     }
     EXPECT_EQ(Home().Read("a.html"), "<BODY>\r\nold");
     EXPECT_TRUE(document.IsModified());
+}
+
+TEST_F(VisualEditor, ASaveInACodeThatLacksACharacterNamesIt) {
+    const std::pair<std::string, QString> pages[] = {
+        {"<BODY>\r\na<BR>b\xFA\x40",
+         "2 行目の「ⅰ」(FA 40) をはじめ、EUC "
+         "で表せない文字が含まれています。保存しませんでした。"},
+        {"<TITLE>\xFA\x40</TITLE><BODY>\r\nab",
+         "ページのタイトルかリンクに、「ⅰ」(FA 40) をはじめ、EUC で表せない文字が含まれています。"
+         "保存しませんでした。"},
+    };
+    for (const auto& [page, message] : pages) {
+        Open("a.html", page, kVisual);
+        ExpectFileDialog("b.html", [](QDialog& dialog) { Fill(dialog, "文字コード(C):", "EUC"); });
+        ExpectMessage(message);
+        ExpectMessage(Tr(Str::FailedToCreateHtml));
+        ChooseFromMenu(Cmd::FileSaveAs);
+        EXPECT_FALSE(std::filesystem::exists(Home().Path("b.html")));
+        ChooseFromMenu(Cmd::FileClose);
+    }
 }
 
 TEST_F(VisualEditor, APageIsNeverSavedLongerThanItCanOpenAgain) {

@@ -96,12 +96,13 @@ TEST_F(TextFileTest, Latin1AndUtf8OpenAndSaveByteForByte) {
 }
 
 TEST_F(TextFileTest, CleansNulsAndLoneCrs) {
-    const std::string bytes = "\r\na\0b\rc\r\r\n\x88\0\x88\x88\0\x88\rd\n\r"s;
+    // Most line ends are CR LF, so the file is read as it is.
+    const std::string bytes = "\r\n\r\n\r\na\0b\rc\r\r\n\x88\0\x88\x88\0\x88\rd\n\r"s;
     EXPECT_EQ(Load(bytes).bytes,
-              "\r\na bc\r\n\x88 \x88\x88 \x88"
+              "\r\n\r\n\r\na bc\r\n\x88 \x88\x88 \x88"
               "d\n");
     g_isShiftJisFont = true;
-    EXPECT_EQ(Load(bytes).bytes, "\r\na bc\r\n\x88\0\x88\x88 \x88 d\n"s);
+    EXPECT_EQ(Load(bytes).bytes, "\r\n\r\n\r\na bc\r\n\x88\0\x88\x88 \x88 d\n"s);
     EXPECT_EQ(LoadBinaryFile(folder_.Path("a.txt")).bytes, bytes);
 }
 
@@ -143,8 +144,16 @@ TEST_F(TextFileTest, AFileWhoseLineEndsASaveWouldChangeIsNotWhole) {
     EXPECT_EQ(Load(lines + "a\r\n").loss, FileLoss::LineEnds);
     EXPECT_EQ(Load(lines + "tr -d '\r'\n").loss, FileLoss::LineEnds);
 
-    const LoadedFile unconverted = Load("a\r\n" + lines);
-    EXPECT_TRUE(unconverted.loss == FileLoss::None && Saved(unconverted) == "a\r\n" + lines);
+    // One CR LF among LFs, as a patch leaves it, does not make one long line of them.
+    std::string patched = "1\n2\r\n";
+    for (int line = 3; line <= 200; ++line) patched += std::to_string(line) + "\n";
+    const LoadedFile lf = Load(patched);
+    EXPECT_EQ(lf.format.lineEnd, Lf);
+    EXPECT_TRUE(lf.loss == FileLoss::LineEnds && lf.bytes.starts_with("1\r\n2\r\n3\r\n"));
+
+    const std::string crlfLines = Repeat("abc\r\n", kDetectionSampleSize);
+    const LoadedFile unconverted = Load("a\n" + crlfLines);
+    EXPECT_TRUE(unconverted.loss == FileLoss::None && Saved(unconverted) == "a\n" + crlfLines);
 }
 
 TEST_F(TextFileTest, TellsWhatItCouldNotRead) {

@@ -95,6 +95,9 @@ TEST_F(DocumentTest, ASaveThatAsksForANameSaysWhy) {
         {std::string("a\0b\r\nc\rd\r\n", 10),
          "Some characters of the file could not be read as they are, so it is saved under a new "
          "name."},
+        {"abc\x1B$B$3$s$K$A$O\x1B(Jxyz\r\n",
+         "Some characters of the file could not be read as they are, so it is saved under a new "
+         "name."},
         {lines + "a\r\n",
          "The file's line ends would not come back as they were, so it is saved under a new name."},
         {std::string(kMaxTextLength + 1, 'a'),
