@@ -13,6 +13,7 @@
 #include <iostream>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "base/files.h"
 #include "support/temp_dir.h"
@@ -82,16 +83,20 @@ public:
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
-    // The old bytes that a cut-off save left, if any.
-    std::optional<std::string> KeptCopy() const {
+    // The old bytes that cut-off saves left, which the user takes away once she has looked: no
+    // save does.
+    std::vector<std::string> TakeKeptCopies() const {
+        std::vector<std::string> copies;
         for (const std::string& folder : {Docs(), Kept()}) {
             for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-                const std::string name = entry.path().filename();
-                if (name.ends_with(".varno-old"))
-                    return dir_.Read(fs::relative(entry, dir_.Path()).string());
+                if (entry.path().filename().string().find(".varno-old") == std::string::npos) {
+                    continue;
+                }
+                copies.push_back(dir_.Read(fs::relative(entry, dir_.Path()).string()));
+                fs::remove(entry);
             }
         }
-        return std::nullopt;
+        return copies;
     }
 
     std::set<std::string> Names() const {
@@ -155,10 +160,11 @@ TEST_P(KillTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewBytes) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "a save failed";
 
         const std::string found = layout.Read();
+        const std::vector<std::string> copies = layout.TakeKeptCopies();
         if (found != first && found != second) {
-            const std::optional<std::string> copy = layout.KeptCopy();
-            ASSERT_TRUE(copy) << "torn with no copy after trial " << trial;
-            ASSERT_TRUE(*copy == first || *copy == second) << copy->size() << " bytes kept";
+            ASSERT_TRUE(std::ranges::any_of(
+                copies, [&](const std::string& copy) { return copy == first || copy == second; }))
+                << "torn with no whole copy after trial " << trial;
         }
         layout.ExpectSameIdentity();
         if (GetParam().kind == Kind::HardLinked) {
@@ -218,10 +224,8 @@ TEST(SaveRace, TwoSavesAtOnceLeaveOneWholeVersion) {
         ASSERT_TRUE(survivorSaved) << "the save that was not killed failed in trial " << trial;
 
         const std::string found = layout.Read();
-        if (!whole(found)) {
-            const std::optional<std::string> copy = layout.KeptCopy();
-            torn += copy && whole(*copy) ? 0 : 1;
-        }
+        const std::vector<std::string> copies = layout.TakeKeptCopies();
+        if (!whole(found)) torn += std::ranges::any_of(copies, whole) ? 0 : 1;
         ASSERT_TRUE(layout.ReadTwin() == found);
         layout.ExpectSameIdentity();
     }
