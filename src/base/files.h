@@ -12,10 +12,10 @@
 #include <vector>
 
 enum class FileError {
-    NotFound,     // the file, or a folder on its path, does not exist
-    CannotOpen,   // it exists or could exist, but may not be read, written or created
-    Transfer,     // reading or writing broke off
-    ForeignLink,  // the name is a link that another user may have planted; nothing was written
+    NotFound,        // the file, or a folder on its path, does not exist
+    CannotOpen,      // it exists or could exist, but may not be read, written or created
+    Transfer,        // reading or writing broke off
+    ForeignLink,     // the name is a link that another user may have planted; nothing was written
     FolderReplaced,  // the name leads into another folder than the one it must; nothing was written
     Held,            // another program held the file too long; nothing was written
     OthersFile,      // another user's file that no file of the user's could replace; as it was

@@ -403,8 +403,9 @@ std::optional<FileError> ReplaceFile(const std::string& path, Pieces pieces,
     }
 
     const std::array<CopyPlace, 2> places = CopyPlaces(target.path, folder);
-    const Outcome outcome = old ? Replace(old, folder, name, places, pieces, limit, options.ownFileOnly)
-                                : CreateNew(folder, name, pieces, limit);
+    const Outcome outcome =
+        old ? Replace(old, folder, name, places, pieces, limit, options.ownFileOnly)
+            : CreateNew(folder, name, pieces, limit);
     if (outcome) return outcome;
     if (old) {
         const auto& [beside, kept] = places;

@@ -160,10 +160,11 @@ TEST(ReplaceFile, WritesIntoNoFolderButTheOneThatItWasGiven) {
     fs::rename(share.Path("share/mydocs"), share.Path("share/work"));
     FolderId written;
     ASSERT_EQ(seteuid(kUser), 0);
-    const std::optional<FileError> replaced = ReplaceFile(share.Path("share/work/notes.txt"),
-                                                          {"edited"}, {.inFolder = read});
-    const std::optional<FileError> moved = ReplaceFile(
-        share.Path("share/work.moved/notes.txt"), {"edited"}, {.inFolder = read, .writtenInto = &written});
+    const std::optional<FileError> replaced =
+        ReplaceFile(share.Path("share/work/notes.txt"), {"edited"}, {.inFolder = read});
+    const std::optional<FileError> moved =
+        ReplaceFile(share.Path("share/work.moved/notes.txt"), {"edited"},
+                    {.inFolder = read, .writtenInto = &written});
     ASSERT_EQ(seteuid(0), 0);
     EXPECT_EQ(replaced, FileError::FolderReplaced);
     EXPECT_EQ(share.Read("home/docs/notes.txt"), "own text");

@@ -79,10 +79,10 @@ SaveOutcome CHtwDoc::OnSaveDocument(const std::string& path, FileFormat format,
         const std::string html = model_.ToHtml();
         FolderId written;
         // Tags make a file longer than its text, and a page must open again from its file.
-        error = html.size() > kMaxHtmlFileSize
-                    ? Str::OverMaxVisualCharacters
-                    : WriteConverted(path, html, format,
-                                     {.inFolder = folder, .writtenInto = &written});
+        error =
+            html.size() > kMaxHtmlFileSize
+                ? Str::OverMaxVisualCharacters
+                : WriteConverted(path, html, format, {.inFolder = folder, .writtenInto = &written});
         folder = written;
     }
     if (error == Str::LinkNotFollowed || error == Str::FolderReplaced ||

@@ -42,12 +42,11 @@ void ReportCutOffSave(const std::string& path) {
     ShowMessage(Tr(Str::SaveWasCutOff).arg(FromPath(path), names.join(", ")));
 }
 
-bool SaveDocument(
-    Document& document, const std::string& path, const std::string& proposed, DocumentFile& file,
-    bool formatFixed,
-    const std::function<SaveOutcome(const std::string& path, FileFormat format,
-                                    WriteFolder& folder)>& write,
-    const Phrase* why) {
+bool SaveDocument(Document& document, const std::string& path, const std::string& proposed,
+                  DocumentFile& file, bool formatFixed,
+                  const std::function<SaveOutcome(const std::string& path, FileFormat format,
+                                                  WriteFolder& folder)>& write,
+                  const Phrase* why) {
     // Keeps the document alive through the dialog and the write.
     const std::shared_ptr<Document> keep = document.shared_from_this();
     std::optional<SaveChoice> choice = SaveChoice{path, file.format};

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "base/files.h"
 #include "base/file_format.h"
+#include "base/files.h"
 #include "platform/document.h"
 #include "text/model/text_file.h"
 
@@ -53,9 +53,8 @@ void ReportCutOffSave(const std::string& path);
 // folder. A Save writes only into `file`'s folder: `write` is given it, and gives back the folder
 // that it wrote into. A write that met a link of another user's, or another folder, asks for
 // another name.
-bool SaveDocument(
-    Document& document, const std::string& path, const std::string& proposed, DocumentFile& file,
-    bool formatFixed,
-    const std::function<SaveOutcome(const std::string& path, FileFormat format,
-                                    WriteFolder& folder)>& write,
-    const Phrase* why = nullptr);
+bool SaveDocument(Document& document, const std::string& path, const std::string& proposed,
+                  DocumentFile& file, bool formatFixed,
+                  const std::function<SaveOutcome(const std::string& path, FileFormat format,
+                                                  WriteFolder& folder)>& write,
+                  const Phrase* why = nullptr);
