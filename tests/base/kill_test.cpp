@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <random>
@@ -99,6 +100,11 @@ public:
         return copies;
     }
 
+    // Puts a kept copy's bytes back into the torn file, as the user would.
+    void Restore(const std::string& bytes) const {
+        std::ofstream(File(), std::ios::binary | std::ios::trunc) << bytes;
+    }
+
     std::set<std::string> Names() const {
         std::set<std::string> names;
         for (const std::string& folder : {Docs(), Kept()}) {
@@ -162,13 +168,14 @@ TEST_P(KillTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewBytes) {
         const std::string found = layout.Read();
         const std::vector<std::string> copies = layout.TakeKeptCopies();
         if (found != first && found != second) {
-            ASSERT_TRUE(std::ranges::any_of(
-                copies, [&](const std::string& copy) { return copy == first || copy == second; }))
-                << "torn with no whole copy after trial " << trial;
+            const auto whole = std::ranges::find_if(
+                copies, [&](const std::string& copy) { return copy == first || copy == second; });
+            ASSERT_NE(whole, copies.end()) << "torn with no whole copy after trial " << trial;
+            layout.Restore(*whole);
         }
         layout.ExpectSameIdentity();
         if (GetParam().kind == Kind::HardLinked) {
-            ASSERT_TRUE(layout.ReadTwin() == found);
+            ASSERT_TRUE(layout.ReadTwin() == layout.Read());
         }
     }
 
@@ -225,8 +232,12 @@ TEST(SaveRace, TwoSavesAtOnceLeaveOneWholeVersion) {
 
         const std::string found = layout.Read();
         const std::vector<std::string> copies = layout.TakeKeptCopies();
-        if (!whole(found)) torn += std::ranges::any_of(copies, whole) ? 0 : 1;
-        ASSERT_TRUE(layout.ReadTwin() == found);
+        if (!whole(found)) {
+            const auto copy = std::ranges::find_if(copies, whole);
+            torn += copy == copies.end() ? 1 : 0;
+            if (copy != copies.end()) layout.Restore(*copy);
+        }
+        ASSERT_TRUE(layout.ReadTwin() == layout.Read());
         layout.ExpectSameIdentity();
     }
     std::cout << cutOff << " of " << trials << " trials cut a save off\n";
