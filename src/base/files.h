@@ -77,8 +77,9 @@ struct ReplaceOptions {
     std::optional<FolderId> inFolder;
     // Given the folder that the file was written into.
     FolderId* writtenInto = nullptr;
-    // A file of another user's is never written: a new file of the user's takes its place, or,
-    // where none may, it stays as it was (`FileError::OthersFile`).
+    // A file of another user's than the user and the owner of `accessOf` is never written: a new
+    // file of the user's takes its place, or, where none may, it stays as it was
+    // (`FileError::OthersFile`).
     bool ownFileOnly = false;
 };
 

@@ -338,10 +338,10 @@ bool StillNamed(int folder, const std::string& name, int file) {
 
 Outcome Replace(Descriptor& old, int folder, const std::string& name,
                 const std::array<CopyPlace, 2>& places, Pieces pieces,
-                const std::optional<AccessLimit>& limit, bool ownFileOnly) {
+                const std::optional<AccessLimit>& limit, std::optional<uid_t> mayKeepOwner) {
     struct stat status {};
     if (fstat(*old, &status) != 0 || !S_ISREG(status.st_mode)) return FileError::CannotOpen;
-    if (ownFileOnly && status.st_uid != geteuid()) {
+    if (mayKeepOwner && status.st_uid != geteuid() && status.st_uid != *mayKeepOwner) {
         // Neither its owner nor those whom its permissions let in may read what this one holds.
         Scratch successor(folder, name, 0666);
         if (!successor.Created() || !successor.TakeNewAccess(limit)) return FileError::OthersFile;
@@ -388,6 +388,12 @@ std::optional<FileError> ReplaceFile(const std::string& path, Pieces pieces,
     const FolderId folderId{folderStatus.st_dev, folderStatus.st_ino};
     if (options.inFolder && *options.inFolder != folderId) return FileError::FolderReplaced;
     const std::optional<AccessLimit> limit = ReadAccessLimit(options.accessOf);
+    // The owner of the file that this one belongs with may read what it holds anyway.
+    std::optional<uid_t> mayKeepOwner;
+    if (options.ownFileOnly) {
+        struct stat status {};
+        mayKeepOwner = stat(options.accessOf.c_str(), &status) == 0 ? status.st_uid : geteuid();
+    }
 
     // The turn is that of the file that the name leads to once it comes.
     constexpr int kMostTurns = 100;
@@ -403,9 +409,8 @@ std::optional<FileError> ReplaceFile(const std::string& path, Pieces pieces,
     }
 
     const std::array<CopyPlace, 2> places = CopyPlaces(target.path, folder);
-    const Outcome outcome =
-        old ? Replace(old, folder, name, places, pieces, limit, options.ownFileOnly)
-            : CreateNew(folder, name, pieces, limit);
+    const Outcome outcome = old ? Replace(old, folder, name, places, pieces, limit, mayKeepOwner)
+                                : CreateNew(folder, name, pieces, limit);
     if (outcome) return outcome;
     if (old) {
         const auto& [beside, kept] = places;

@@ -239,4 +239,26 @@ TEST(ReplaceFile, NeverWritesAnotherUsersFileThatItMustNotKeep) {
     EXPECT_EQ(status.st_mode & 0077, 0U);
 }
 
+// One that belongs to the owner of the text, which the user edits, stays theirs.
+TEST(ReplaceFile, KeepsTheFileOfTheOwnerOfTheOneThatItBelongsWith) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give files owners of their own";
+    const TempDir dir;
+    fs::permissions(dir.Path(), fs::perms{0777});
+    const std::string text = dir.Write("notes.txt", "notes");
+    const std::string marks = dir.Write("notes.ATR", "old marks");
+    for (const std::string& path : {text, marks}) {
+        ASSERT_EQ(chown(path.c_str(), kOther, kOther), 0);
+        fs::permissions(path, fs::perms{0666});
+    }
+    ASSERT_EQ(seteuid(kUser), 0);
+    const std::optional<FileError> saved =
+        ReplaceFile(marks, {"marks"}, {.accessOf = text, .ownFileOnly = true});
+    ASSERT_EQ(seteuid(0), 0);
+    EXPECT_EQ(saved, std::nullopt);
+    EXPECT_EQ(dir.Read("notes.ATR"), "marks");
+    struct stat status {};
+    ASSERT_EQ(stat(marks.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, kOther);
+}
+
 }  // namespace
