@@ -38,6 +38,22 @@ inline constexpr Message LinkNotFollowed{
     59510,
     {"%1 is a link that another user made. Nothing was saved through it.",
      "%1 は他のユーザーが作ったリンクです。リンク先には保存しませんでした。"}};
+// A save whose name now leads into another folder than the one that the document came from,
+// which another user may have put there in its place.
+inline constexpr Message FolderReplaced{
+    59530,
+    {"The folder of %1 was replaced by another one. Nothing was saved in it.",
+     "%1 のフォルダーは別のフォルダーに置き換えられています。そこには保存しませんでした。"}};
+inline constexpr Message FileHeldByAnother{
+    59531,
+    {"Another program holds %1, so it was not saved.",
+     "%1 は他のプログラムが使用中のため、保存できませんでした。"}};
+// On opening a file that a save was cut off from: the file may be torn.
+inline constexpr Message SaveWasCutOff{
+    59532,
+    {"A save of %1 was cut off, so the file may not be whole. Its old content is kept in %2.",
+     "%1 の保存が途中で止まったため、ファイルが完全でない可能性があります。元の内容は %2 "
+     "に残っています。"}};
 
 // The choices of a character code.
 inline constexpr Message CodeAuto{59473, {"Auto", "自動"}};

@@ -19,6 +19,12 @@ inline constexpr Message AttributeMismatch{
     {"Failed to read an attribute file. Because it's contents don't correspond with the text file "
      "ones.",
      "属性ファイルを読み込めません。内容がテキストファイルと一致していません。"}};
+inline constexpr Message AttributeFileOfAnother{
+    59533,
+    {"%1 belongs to another user and cannot be replaced, so the bookmarks and text marks were "
+     "not saved. The text was saved.",
+     "%1 は他のユーザーのファイルで置き換えられないため、ブックマークとテキストマークは保存し"
+     "ませんでした。テキストは保存しました。"}};
 inline constexpr Message ReplaceForeignAttributeFile{
     59412,
     {"Same name file with the attribute file detected. Replace it?",

@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <thread>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "base/file_access.h"
 #include "base/files.h"
 #include "base/paths.h"
+#include "base/replace_file_hooks.h"
 #include "base/size_limit_signal.h"
 #include "base/write_target.h"
 
@@ -35,6 +37,8 @@ using Outcome = std::optional<FileError>;
 constexpr std::string_view kScratchMark = ".varno-";
 constexpr std::size_t kScratchDigits = 8;
 constexpr std::string_view kKeptCopyMark = ".varno-old";
+// A copy that a cut-off save left is never replaced: later ones take the next free name.
+constexpr int kMostKeptCopies = 9;
 
 std::string g_keptCopyFolder;
 
@@ -101,11 +105,9 @@ bool IsOwnFile(int folder, const char* name) {
            status.st_uid == geteuid();
 }
 
-// Removes the files that saves of ours left in `folder` when they were cut off: the copy of old
-// bytes `copy`, and the unlocked scratch files of every name in `names`.
-void ClearLeftovers(int folder, std::initializer_list<std::string_view> names,
-                    const std::string& copy) {
-    if (IsOwnFile(folder, copy.c_str())) unlinkat(folder, copy.c_str(), 0);
+// Removes the unlocked scratch files that saves of ours left in `folder` when they were cut off,
+// of every name in `names`. A copy of old bytes that one left stays: the file may be torn.
+void ClearLeftovers(int folder, const std::vector<std::string>& names) {
     std::vector<std::string> stems;
     for (const std::string_view name : names) stems.push_back(ScratchStem(name));
     const int listed = dup(folder);
@@ -165,9 +167,11 @@ public:
     bool Write(Pieces pieces) { return WriteAll(*file_, pieces) && Flush(); }
     bool Flush() const { return fsync(*file_) == 0; }
 
-    // Once it returns true, the name holds the complete file, also after a crash.
-    bool TakeName(std::string_view name) {
-        if (renameat(folder_, name_.c_str(), folder_, std::string(name).c_str()) != 0) {
+    // Once it returns true, the name holds the complete file, also after a crash. With
+    // `keepFound`, a file that has that name already keeps it.
+    bool TakeName(std::string_view name, bool keepFound = false) {
+        if (renameat2(folder_, name_.c_str(), folder_, std::string(name).c_str(),
+                      keepFound ? RENAME_NOREPLACE : 0) != 0) {
             return false;
         }
         pending_ = false;
@@ -182,12 +186,22 @@ private:
     bool pending_;
 };
 
-// Where a file's old bytes wait while it is overwritten in place.
+// Where a file's old bytes wait while it is overwritten in place, and the names that they may
+// have there, the first first.
 struct CopyPlace {
     Descriptor folder;
-    std::string name;
+    std::vector<std::string> names;
 };
 
+std::vector<std::string> CopyNames(std::string_view name, const std::string& mark) {
+    std::vector<std::string> names{OwnName(name, "", mark)};
+    for (int other = 2; other <= kMostKeptCopies; ++other) {
+        names.push_back(OwnName(name, "", mark + "-" + std::to_string(other)));
+    }
+    return names;
+}
+
+// Beside the file, then in the settings folder.
 std::array<CopyPlace, 2> CopyPlaces(const std::string& target, int targetFolder) {
     const std::string name = GetFileNameWithExt(target);
     // The number tells apart files of one name in different folders.
@@ -196,62 +210,66 @@ std::array<CopyPlace, 2> CopyPlaces(const std::string& target, int targetFolder)
         hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
     }
     std::array<CopyPlace, 2> places{
-        CopyPlace{Descriptor(dup(targetFolder)), OwnName(name, "", kKeptCopyMark)},
+        CopyPlace{Descriptor(targetFolder < 0 ? -1 : dup(targetFolder)),
+                  CopyNames(name, std::string(kKeptCopyMark))},
         CopyPlace{g_keptCopyFolder.empty() ? Descriptor() : OpenFolder(g_keptCopyFolder),
-                  OwnName(name, "", "." + std::to_string(hash) + std::string(kKeptCopyMark))}};
+                  CopyNames(name, "." + std::to_string(hash) + std::string(kKeptCopyMark))}};
     return places;
 }
 
-// A complete copy of a file's old bytes on the disk, removed when it is no longer needed. One that
-// a cut-off save left stays as it is: the file beside it may be torn.
+bool Exists(int folder, const std::string& name) {
+    struct stat status {};
+    return fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+}
+
+// A complete copy of a file's old bytes on the disk, made by this save under a name that was free,
+// and removed when it is no longer needed.
 class KeptCopy {
 public:
-    KeptCopy(std::array<CopyPlace, 2>& places, int old, off_t size) {
-        for (CopyPlace& place : places) {
-            if (place.folder && IsOwnFile(*place.folder, place.name.c_str())) {
-                place_ = &place;
-                return;
-            }
-        }
-        for (CopyPlace& place : places) {
+    KeptCopy(const std::array<CopyPlace, 2>& places, int old, off_t size) {
+        for (const CopyPlace& place : places) {
             if (!place.folder) continue;
-            Scratch copy(*place.folder, place.name, 0600);
-            if (copy.Created() && CopyBytes(old, *copy, size) && copy.Flush() &&
-                copy.TakeName(place.name)) {
-                place_ = &place;
-                madeNow_ = true;
-                return;
+            for (const std::string& name : place.names) {
+                if (Exists(*place.folder, name)) continue;
+                Scratch copy(*place.folder, name, 0600);
+                if (!copy.Created()) break;
+                if (CopyBytes(old, *copy, size) && copy.Flush() &&
+                    copy.TakeName(name, /*keepFound=*/true)) {
+                    folder_ = *place.folder;
+                    name_ = name;
+                    return;
+                }
+                // Another file took the name meanwhile; anything else fails in the next place too.
+                if (errno != EEXIST) break;
             }
         }
     }
     ~KeptCopy() {
-        if (place_ != nullptr) unlinkat(*place_->folder, place_->name.c_str(), 0);
+        if (Made()) unlinkat(folder_, name_.c_str(), 0);
     }
     KeptCopy(const KeptCopy&) = delete;
     KeptCopy& operator=(const KeptCopy&) = delete;
 
-    bool Made() const { return place_ != nullptr; }
+    bool Made() const { return folder_ >= 0; }
 
     // Puts the old bytes back into `file` after a failed write, or else leaves them where they
     // can be found.
     void RestoreOrKeep(int file, off_t size) {
-        const Descriptor copy(madeNow_ ? openat(*place_->folder, place_->name.c_str(),
-                                                O_RDONLY | O_NOFOLLOW | O_CLOEXEC)
-                                       : -1);
+        const Descriptor copy(openat(folder_, name_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
         const bool restored = copy && lseek(file, 0, SEEK_SET) == 0 &&
                               CopyBytes(*copy, file, size) && ftruncate(file, size) == 0 &&
                               fsync(file) == 0;
-        if (!restored) place_ = nullptr;
+        if (!restored) folder_ = -1;
     }
 
 private:
-    const CopyPlace* place_ = nullptr;
-    bool madeNow_ = false;
+    int folder_ = -1;  // held open by its `CopyPlace`
+    std::string name_;
 };
 
 // For a file whose identity a successor could not keep. Nothing is touched until the room is there
 // and the old bytes are safe.
-Outcome OverwriteInPlace(Descriptor& file, off_t oldSize, std::array<CopyPlace, 2>& places,
+Outcome OverwriteInPlace(Descriptor& file, off_t oldSize, const std::array<CopyPlace, 2>& places,
                          Pieces pieces) {
     off_t size = 0;
     for (const std::string_view piece : pieces) size += std::ssize(piece);
@@ -295,10 +313,11 @@ Descriptor OpenOld(int folder, const std::string& name) {
 // Saves of one file take turns, so that none of them overwrites it in place while another is
 // between making and removing its copy of the old bytes. A save waits that long for another; where
 // the file system has no locks, it goes ahead.
-constexpr auto kLongestTurn = std::chrono::seconds(20);
+std::chrono::milliseconds g_longestTurn = std::chrono::seconds(20);
+std::function<void()> g_afterWalk;
 
 bool WaitForTurn(int file) {
-    const auto end = std::chrono::steady_clock::now() + kLongestTurn;
+    const auto end = std::chrono::steady_clock::now() + g_longestTurn;
     while (flock(file, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) return true;
         if (std::chrono::steady_clock::now() > end) return false;
@@ -318,10 +337,17 @@ bool StillNamed(int folder, const std::string& name, int file) {
 }
 
 Outcome Replace(Descriptor& old, int folder, const std::string& name,
-                std::array<CopyPlace, 2>& places, Pieces pieces,
-                const std::optional<AccessLimit>& limit) {
+                const std::array<CopyPlace, 2>& places, Pieces pieces,
+                const std::optional<AccessLimit>& limit, std::optional<uid_t> mayKeepOwner) {
     struct stat status {};
     if (fstat(*old, &status) != 0 || !S_ISREG(status.st_mode)) return FileError::CannotOpen;
+    if (mayKeepOwner && status.st_uid != geteuid() && status.st_uid != *mayKeepOwner) {
+        // Neither its owner nor those whom its permissions let in may read what this one holds.
+        Scratch successor(folder, name, 0666);
+        if (!successor.Created() || !successor.TakeNewAccess(limit)) return FileError::OthersFile;
+        if (!successor.Write(pieces)) return FileError::Transfer;
+        return successor.TakeName(name) ? Outcome() : FileError::OthersFile;
+    }
     if (status.st_nlink == 1) {
         Scratch successor(folder, name, 0600);
         if (successor.Created() && successor.TakeIdentity(*old, status, limit)) {
@@ -336,19 +362,38 @@ Outcome Replace(Descriptor& old, int folder, const std::string& name,
 
 }  // namespace
 
+void SetLongestTurn(std::chrono::milliseconds longest) {
+    g_longestTurn = longest;
+}
+
+void SetAfterWalk(std::function<void()> hook) {
+    g_afterWalk = std::move(hook);
+}
+
 void SetKeptCopyFolder(std::string folder) {
     g_keptCopyFolder = std::move(folder);
 }
 
 std::optional<FileError> ReplaceFile(const std::string& path, Pieces pieces,
-                                     const std::string& accessOf) {
+                                     const ReplaceOptions& options) {
     if (path.empty()) return FileError::NotFound;
     const IgnoreSizeLimitSignal quiet;
     const WriteTarget target = FindWriteTarget(path);
     if (target.error) return target.error;
+    if (g_afterWalk) g_afterWalk();
     const int folder = *target.folder;
-    const std::string name = GetFileNameWithExt(target.path);
-    const std::optional<AccessLimit> limit = ReadAccessLimit(accessOf);
+    const std::string& name = target.name;
+    struct stat folderStatus {};
+    if (fstat(folder, &folderStatus) != 0) return FileError::CannotOpen;
+    const FolderId folderId{folderStatus.st_dev, folderStatus.st_ino};
+    if (options.inFolder && *options.inFolder != folderId) return FileError::FolderReplaced;
+    const std::optional<AccessLimit> limit = ReadAccessLimit(options.accessOf);
+    // The owner of the file that this one belongs with may read what it holds anyway.
+    std::optional<uid_t> mayKeepOwner;
+    if (options.ownFileOnly) {
+        struct stat status {};
+        mayKeepOwner = stat(options.accessOf.c_str(), &status) == 0 ? status.st_uid : geteuid();
+    }
 
     // The turn is that of the file that the name leads to once it comes.
     constexpr int kMostTurns = 100;
@@ -356,17 +401,46 @@ std::optional<FileError> ReplaceFile(const std::string& path, Pieces pieces,
     for (int turn = 0; !old; ++turn) {
         old = OpenOld(folder, name);
         if (!old && errno == ELOOP) return FileError::ForeignLink;
-        if (!old) return errno == ENOENT ? CreateNew(folder, name, pieces, limit) : LastOpenError();
-        if (!WaitForTurn(*old) || turn == kMostTurns) return FileError::Transfer;
+        if (!old && errno != ENOENT) return LastOpenError();
+        if (!old) break;
+        if (!WaitForTurn(*old)) return FileError::Held;
+        if (turn == kMostTurns) return FileError::Transfer;
         if (!StillNamed(folder, name, *old)) old.Close();
     }
 
-    std::array<CopyPlace, 2> places = CopyPlaces(target.path, folder);
-    const Outcome outcome = Replace(old, folder, name, places, pieces, limit);
-    if (!outcome) {
+    const std::array<CopyPlace, 2> places = CopyPlaces(target.path, folder);
+    const Outcome outcome = old ? Replace(old, folder, name, places, pieces, limit, mayKeepOwner)
+                                : CreateNew(folder, name, pieces, limit);
+    if (outcome) return outcome;
+    if (old) {
         const auto& [beside, kept] = places;
-        if (beside.folder) ClearLeftovers(*beside.folder, {name, beside.name}, beside.name);
-        if (kept.folder) ClearLeftovers(*kept.folder, {kept.name}, kept.name);
+        if (beside.folder) {
+            std::vector<std::string> names{name};
+            names.insert(names.end(), beside.names.begin(), beside.names.end());
+            ClearLeftovers(*beside.folder, names);
+        }
+        if (kept.folder) ClearLeftovers(*kept.folder, kept.names);
     }
-    return outcome;
+    if (options.writtenInto != nullptr) *options.writtenInto = folderId;
+    return std::nullopt;
+}
+
+std::vector<std::string> FindKeptCopies(const std::string& path) {
+    const WriteTarget target = FindWriteTarget(path);
+    if (target.error) return {};
+    const auto& [beside, kept] = CopyPlaces(target.path, *target.folder);
+    std::vector<std::string> found;
+    const auto look = [&](const CopyPlace& place, const std::string& folder) {
+        for (const std::string& name : place.names) {
+            struct stat status {};
+            if (place.folder &&
+                fstatat(*place.folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISREG(status.st_mode)) {
+                found.push_back(JoinPath(folder, name));
+            }
+        }
+    };
+    look(beside, DirectoryOf(target.path));
+    look(kept, g_keptCopyFolder);
+    return found;
 }

@@ -41,6 +41,56 @@ void AddNames(std::string_view path, std::vector<std::string>& toWalk) {
     toWalk.insert(toWalk.end(), names.rbegin(), names.rend());
 }
 
+Descriptor OpenPath(int folder, const char* name, int flags = 0) {
+    return Descriptor(openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC | flags));
+}
+
+// The folders that the walk is in, the last innermost, with the name that it gives each.
+class Walked {
+public:
+    bool Start(bool absolute) {
+        folders_.clear();
+        const std::string start = absolute ? "/" : CurrentDirectory();
+        if (start.empty()) return false;
+        folders_.push_back({OpenPath(AT_FDCWD, absolute ? "/" : ".", O_DIRECTORY), start});
+        return static_cast<bool>(folders_.back().folder);
+    }
+    int Folder() const { return *folders_.back().folder; }
+    const std::string& Path() const { return folders_.back().path; }
+
+    void Enter(Descriptor folder, const std::string& name) {
+        std::string path = JoinPath(Path(), name);
+        folders_.push_back({std::move(folder), std::move(path)});
+    }
+    bool Leave() {
+        if (folders_.size() > 1) {
+            folders_.pop_back();
+            return true;
+        }
+        Descriptor parent = OpenPath(Folder(), "..", O_DIRECTORY);
+        if (!parent) return false;
+        folders_.back() = {std::move(parent), DirectoryOf(Path())};
+        return true;
+    }
+    Descriptor TakeFolder() { return std::move(folders_.back().folder); }
+
+private:
+    struct Step {
+        Descriptor folder;
+        std::string path;
+    };
+    std::vector<Step> folders_;
+};
+
+// What the descriptor of a link leads to, read from the link that was opened.
+std::optional<std::string> LinkTarget(int link) {
+    std::string target(PATH_MAX, '\0');
+    const ssize_t size = readlinkat(link, "", target.data(), target.size());
+    if (size <= 0 || static_cast<std::size_t>(size) >= target.size()) return std::nullopt;
+    target.resize(static_cast<std::size_t>(size));
+    return target;
+}
+
 }  // namespace
 
 Descriptor OpenFolder(const std::string& path) {
@@ -49,49 +99,63 @@ Descriptor OpenFolder(const std::string& path) {
     return folder ? std::move(folder) : Descriptor(open(name, O_PATH | O_DIRECTORY | O_CLOEXEC));
 }
 
-// Walks the path name by name, as the kernel would, so that a link to a folder is judged as well
-// as one to the file.
+// Each name is opened once, without following it, and judged by what was opened: a folder is
+// entered on its descriptor, and a link is read from its own.
 WriteTarget FindWriteTarget(const std::string& path) {
-    std::string walked = IsAbsolutePath(path) ? "/" : CurrentDirectory();
-    if (walked.empty()) return Refused(FileError::NotFound);
+    Walked walked;
+    if (!walked.Start(IsAbsolutePath(path))) return Refused(FileError::NotFound);
     std::vector<std::string> toWalk;
     AddNames(path, toWalk);
     int links = 0;
+    std::string last;
     while (!toWalk.empty()) {
         const std::string name = std::move(toWalk.back());
         toWalk.pop_back();
+        last.clear();
         if (name == ".") continue;
-        // What is walked holds no link, so its parent is what ".." leads to.
         if (name == "..") {
-            walked = DirectoryOf(walked);
+            if (!walked.Leave()) return Refused(LastOpenError());
             continue;
         }
-        const std::string next = JoinPath(walked, name);
-        struct stat status {};
-        if (lstat(next.c_str(), &status) != 0) {
+        Descriptor opened = OpenPath(walked.Folder(), name.c_str());
+        if (!opened) {
             // Only the last name may be missing: it is that of a new file.
             if (errno != ENOENT || !toWalk.empty()) return Refused(LastOpenError());
-            walked = next;
+            last = name;
             break;
         }
-        if (!S_ISLNK(status.st_mode)) {
-            walked = next;
-            continue;
+        struct stat status {};
+        if (fstat(*opened, &status) != 0) return Refused(FileError::CannotOpen);
+        if (S_ISLNK(status.st_mode)) {
+            struct stat folder {};
+            if (fstat(walked.Folder(), &folder) != 0 || !MayFollow(folder, status)) {
+                return Refused(FileError::ForeignLink);
+            }
+            const std::optional<std::string> target = LinkTarget(*opened);
+            if (++links > kMaxLinks || !target) return Refused(FileError::CannotOpen);
+            if (IsAbsolutePath(*target) && !walked.Start(true)) return Refused(FileError::NotFound);
+            AddNames(*target, toWalk);
+        } else if (toWalk.empty()) {
+            last = name;
+        } else if (S_ISDIR(status.st_mode)) {
+            walked.Enter(std::move(opened), name);
+        } else {
+            return Refused(FileError::NotFound);
         }
-        struct stat folder {};
-        if (stat(walked.c_str(), &folder) != 0 || !MayFollow(folder, status)) {
-            return Refused(FileError::ForeignLink);
-        }
-        std::string target(PATH_MAX, '\0');
-        const ssize_t size = readlink(next.c_str(), target.data(), target.size());
-        if (++links > kMaxLinks || size <= 0 || static_cast<std::size_t>(size) >= target.size()) {
-            return Refused(FileError::CannotOpen);
-        }
-        target.resize(static_cast<std::size_t>(size));
-        if (IsAbsolutePath(target)) walked = "/";
-        AddNames(target, toWalk);
     }
-    Descriptor folder = OpenFolder(DirectoryOf(walked));
-    if (!folder) return Refused(LastOpenError());
-    return {std::move(folder), std::move(walked)};
+    // A path that ends in a folder names no file to write.
+    if (last.empty()) return Refused(FileError::CannotOpen);
+    // Listing and flushing need a folder open for reading; one that may not be read can still be
+    // written through its path descriptor.
+    Descriptor folder(openat(walked.Folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    std::string walkedPath = JoinPath(walked.Path(), last);
+    return {folder ? std::move(folder) : walked.TakeFolder(), std::move(walkedPath),
+            std::move(last), std::nullopt};
+}
+
+std::optional<FolderId> WriteFolderOf(const std::string& path) {
+    const WriteTarget target = FindWriteTarget(path);
+    struct stat status {};
+    if (target.error || fstat(*target.folder, &status) != 0) return std::nullopt;
+    return FolderId{status.st_dev, status.st_ino};
 }

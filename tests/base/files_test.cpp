@@ -53,7 +53,8 @@ TEST(ReplaceFile, FailingHalfWayLeavesTheFolderAsItWas) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 3);
 }
 
-TEST(ReplaceFile, ClearsWhatCutOffSavesLeftButNotWhatARunningOneHolds) {
+// Its copy of old bytes is the only whole form of a file that may be torn, so it stays.
+TEST(ReplaceFile, ClearsWhatCutOffSavesLeftButNotWhatARunningOneHoldsNorAKeptCopy) {
     const TempDir dir;
     dir.Write("file", "old");
     const std::string dead = dir.Write(".file.varno-0123abcd", "cut off");
@@ -65,7 +66,7 @@ TEST(ReplaceFile, ClearsWhatCutOffSavesLeftButNotWhatARunningOneHolds) {
 
     EXPECT_EQ(ReplaceFile(dir.Path("file"), "new"), std::nullopt);
     EXPECT_FALSE(fs::exists(dead));
-    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_EQ(dir.Read("file.varno-old"), "old");
     EXPECT_TRUE(fs::exists(running));
     EXPECT_TRUE(fs::exists(other));
     close(held);
@@ -182,6 +183,17 @@ TEST(ReplaceFile, AnOverwriteThatFailsLeavesTheOldBytesWhereTheyCanBeFound) {
                 testing::ExitedWithCode(0), "");
     EXPECT_EQ(dir.Read("whole.varno-old"), "a longer old text");
     EXPECT_EQ(dir.Read("torn.varno-old"), "aaaaaa");
+    EXPECT_EQ(dir.Read("torn.varno-old-2"), "aaabbb");
+    EXPECT_EQ(FindKeptCopies(dir.Path("torn twin")), std::vector<std::string>{});
+    EXPECT_EQ(FindKeptCopies(dir.Path("torn")),
+              (std::vector<std::string>{dir.Path("torn.varno-old"), dir.Path("torn.varno-old-2")}));
+
+    // One that completes takes away only the copy that it made.
+    EXPECT_EQ(ReplaceFile(dir.Path("torn"), "new"), std::nullopt);
+    EXPECT_EQ(dir.Read("torn twin"), "new");
+    EXPECT_EQ(dir.Read("torn.varno-old"), "aaaaaa");
+    EXPECT_EQ(dir.Read("torn.varno-old-2"), "aaabbb");
+    EXPECT_FALSE(fs::exists(dir.Path("torn.varno-old-3")));
 }
 
 TEST(ReplaceFile, RespectsWhatTheUserMayWrite) {

@@ -9,10 +9,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "base/files.h"
 #include "support/temp_dir.h"
@@ -82,16 +84,25 @@ public:
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
-    // The old bytes that a cut-off save left, if any.
-    std::optional<std::string> KeptCopy() const {
+    // The old bytes that cut-off saves left, which the user takes away once she has looked: no
+    // save does.
+    std::vector<std::string> TakeKeptCopies() const {
+        std::vector<std::string> copies;
         for (const std::string& folder : {Docs(), Kept()}) {
             for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-                const std::string name = entry.path().filename();
-                if (name.ends_with(".varno-old"))
-                    return dir_.Read(fs::relative(entry, dir_.Path()).string());
+                if (entry.path().filename().string().find(".varno-old") == std::string::npos) {
+                    continue;
+                }
+                copies.push_back(dir_.Read(fs::relative(entry, dir_.Path()).string()));
+                fs::remove(entry);
             }
         }
-        return std::nullopt;
+        return copies;
+    }
+
+    // Puts a kept copy's bytes back into the torn file, as the user would.
+    void Restore(const std::string& bytes) const {
+        std::ofstream(File(), std::ios::binary | std::ios::trunc) << bytes;
     }
 
     std::set<std::string> Names() const {
@@ -155,14 +166,16 @@ TEST_P(KillTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewBytes) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "a save failed";
 
         const std::string found = layout.Read();
+        const std::vector<std::string> copies = layout.TakeKeptCopies();
         if (found != first && found != second) {
-            const std::optional<std::string> copy = layout.KeptCopy();
-            ASSERT_TRUE(copy) << "torn with no copy after trial " << trial;
-            ASSERT_TRUE(*copy == first || *copy == second) << copy->size() << " bytes kept";
+            const auto whole = std::ranges::find_if(
+                copies, [&](const std::string& copy) { return copy == first || copy == second; });
+            ASSERT_NE(whole, copies.end()) << "torn with no whole copy after trial " << trial;
+            layout.Restore(*whole);
         }
         layout.ExpectSameIdentity();
         if (GetParam().kind == Kind::HardLinked) {
-            ASSERT_TRUE(layout.ReadTwin() == found);
+            ASSERT_TRUE(layout.ReadTwin() == layout.Read());
         }
     }
 
@@ -218,11 +231,13 @@ TEST(SaveRace, TwoSavesAtOnceLeaveOneWholeVersion) {
         ASSERT_TRUE(survivorSaved) << "the save that was not killed failed in trial " << trial;
 
         const std::string found = layout.Read();
+        const std::vector<std::string> copies = layout.TakeKeptCopies();
         if (!whole(found)) {
-            const std::optional<std::string> copy = layout.KeptCopy();
-            torn += copy && whole(*copy) ? 0 : 1;
+            const auto copy = std::ranges::find_if(copies, whole);
+            torn += copy == copies.end() ? 1 : 0;
+            if (copy != copies.end()) layout.Restore(*copy);
         }
-        ASSERT_TRUE(layout.ReadTwin() == found);
+        ASSERT_TRUE(layout.ReadTwin() == layout.Read());
         layout.ExpectSameIdentity();
     }
     std::cout << cutOff << " of " << trials << " trials cut a save off\n";

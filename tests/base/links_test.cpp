@@ -1,12 +1,15 @@
 // Which symbolic links a save follows: those that the user could have meant, and no link that
 // another user could have planted in a folder that others may write.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "base/files.h"
+#include "base/replace_file_hooks.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -113,6 +116,149 @@ TEST(ReplaceFile, ChecksEveryLinkOnTheWay) {
     EXPECT_EQ(newInFolder, FileError::ForeignLink);
     EXPECT_EQ(ownWay, std::nullopt);
     EXPECT_EQ(dir.Read("home/kept"), "mine again");
+}
+
+// A folder that a group shares, where the user keeps a folder of her own and a group member may
+// rename what lies in it.
+class SharedFolder {
+public:
+    SharedFolder() {
+        fs::permissions(dir_.Path(), fs::perms{0755});
+        fs::create_directories(dir_.Path("share/work"));
+        fs::create_directories(dir_.Path("home/docs"));
+        fs::permissions(dir_.Path("share"), fs::perms{02775});
+        for (const char* name : {"home", "home/docs", "share/work"}) Own(name, kUser);
+        Own(dir_.Write("share/work/notes.txt", "shared"), kUser);
+        Own(dir_.Write("home/docs/notes.txt", "own text"), kUser);
+    }
+    std::string Path(const char* name) const { return dir_.Path(name); }
+    std::string Read(const char* name) const { return dir_.Read(name); }
+    void Own(const std::string& name, uid_t owner) const {
+        const std::string path = name.starts_with('/') ? name : dir_.Path(name);
+        ASSERT_EQ(lchown(path.c_str(), owner, owner), 0) << path;
+    }
+    void Link(const char* name, const char* target, uid_t owner) const {
+        fs::create_directory_symlink(dir_.Path(target), dir_.Path(name));
+        Own(name, owner);
+    }
+
+private:
+    TempDir dir_;
+};
+
+TEST(ReplaceFile, WritesIntoNoFolderButTheOneThatItWasGiven) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give folders and links owners of their own";
+    const SharedFolder share;
+    share.Link("share/mydocs", "home/docs", kUser);
+    ASSERT_EQ(seteuid(kUser), 0);
+    const std::optional<FolderId> read = WriteFolderOf(share.Path("share/work/notes.txt"));
+    ASSERT_EQ(seteuid(0), 0);
+    ASSERT_TRUE(read);
+
+    // A group member puts the user's own link where her folder was.
+    fs::rename(share.Path("share/work"), share.Path("share/work.moved"));
+    fs::rename(share.Path("share/mydocs"), share.Path("share/work"));
+    FolderId written;
+    ASSERT_EQ(seteuid(kUser), 0);
+    const std::optional<FileError> replaced =
+        ReplaceFile(share.Path("share/work/notes.txt"), {"edited"}, {.inFolder = read});
+    const std::optional<FileError> moved =
+        ReplaceFile(share.Path("share/work.moved/notes.txt"), {"edited"},
+                    {.inFolder = read, .writtenInto = &written});
+    ASSERT_EQ(seteuid(0), 0);
+    EXPECT_EQ(replaced, FileError::FolderReplaced);
+    EXPECT_EQ(share.Read("home/docs/notes.txt"), "own text");
+    EXPECT_EQ(moved, std::nullopt);
+    EXPECT_EQ(share.Read("share/work.moved/notes.txt"), "edited");
+    EXPECT_EQ(written, *read);
+}
+
+// A group member swaps a link of theirs with the user's folder just as she saves: the save goes
+// on in the folder that it walked into.
+TEST(ReplaceFile, WritesIntoTheFolderThatItJudgedWhateverIsSwappedMeanwhile) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give folders and links owners of their own";
+    const SharedFolder share;
+    share.Link("share/decoy", "home/docs", kOther);
+    const std::string work = share.Path("share/work");
+    const std::string decoy = share.Path("share/decoy");
+    SetAfterWalk([&] {
+        EXPECT_EQ(seteuid(0), 0);
+        EXPECT_EQ(renameat2(AT_FDCWD, work.c_str(), AT_FDCWD, decoy.c_str(), RENAME_EXCHANGE), 0);
+        EXPECT_EQ(seteuid(kUser), 0);
+    });
+    ASSERT_EQ(seteuid(kUser), 0);
+    const std::optional<FileError> first = ReplaceFile(work + "/notes.txt", "first");
+    SetAfterWalk({});
+    // Now the name is the group member's link.
+    const std::optional<FileError> second = ReplaceFile(work + "/notes.txt", "second");
+    ASSERT_EQ(seteuid(0), 0);
+    EXPECT_EQ(first, std::nullopt);
+    EXPECT_EQ(share.Read("share/decoy/notes.txt"), "first");
+    EXPECT_EQ(second, FileError::ForeignLink);
+    EXPECT_EQ(share.Read("home/docs/notes.txt"), "own text");
+}
+
+// The marks of a private text, where another user has planted a file of their own for them.
+TEST(ReplaceFile, NeverWritesAnotherUsersFileThatItMustNotKeep) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give files owners of their own";
+    const TempDir dir;
+    fs::permissions(dir.Path(), fs::perms{0755});
+    for (const char* name : {"tmp", "mine"}) fs::create_directory(dir.Path(name));
+    fs::permissions(dir.Path("tmp"), fs::perms{01777});
+    ASSERT_EQ(chown(dir.Path("mine").c_str(), kUser, kUser), 0);
+    for (const char* folder : {"tmp", "mine"}) {
+        const std::string text = dir.Write(std::string(folder) + "/secret.txt", "TOPSECRET");
+        ASSERT_EQ(chown(text.c_str(), kUser, kUser), 0);
+        fs::permissions(text, fs::perms{0600});
+        const std::string planted = dir.Write(std::string(folder) + "/secret.ATR", "planted");
+        ASSERT_EQ(chown(planted.c_str(), kOther, kOther), 0);
+        fs::permissions(planted, fs::perms{0666});
+    }
+    const auto save = [&](const char* folder) {
+        const std::string path = dir.Path(folder);
+        return ReplaceFile(path + "/secret.ATR", {"TOPSECRET"},
+                           {.accessOf = path + "/secret.txt", .ownFileOnly = true});
+    };
+    ASSERT_EQ(seteuid(kUser), 0);
+    const std::optional<FileError> inSticky = save("tmp");
+    const std::optional<FileError> inOwn = save("mine");
+    ASSERT_EQ(seteuid(0), 0);
+
+    struct stat status {};
+    EXPECT_EQ(inSticky, FileError::OthersFile);
+    EXPECT_EQ(dir.Read("tmp/secret.ATR"), "planted");
+    ASSERT_EQ(stat(dir.Path("tmp/secret.ATR").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, kOther);
+    // Nor did it leave a file of its own there.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path("tmp")), {}), 2);
+
+    EXPECT_EQ(inOwn, std::nullopt);
+    EXPECT_EQ(dir.Read("mine/secret.ATR"), "TOPSECRET");
+    ASSERT_EQ(stat(dir.Path("mine/secret.ATR").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, kUser);
+    EXPECT_EQ(status.st_mode & 0077, 0U);
+}
+
+// One that belongs to the owner of the text, which the user edits, stays theirs.
+TEST(ReplaceFile, KeepsTheFileOfTheOwnerOfTheOneThatItBelongsWith) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give files owners of their own";
+    const TempDir dir;
+    fs::permissions(dir.Path(), fs::perms{0777});
+    const std::string text = dir.Write("notes.txt", "notes");
+    const std::string marks = dir.Write("notes.ATR", "old marks");
+    for (const std::string& path : {text, marks}) {
+        ASSERT_EQ(chown(path.c_str(), kOther, kOther), 0);
+        fs::permissions(path, fs::perms{0666});
+    }
+    ASSERT_EQ(seteuid(kUser), 0);
+    const std::optional<FileError> saved =
+        ReplaceFile(marks, {"marks"}, {.accessOf = text, .ownFileOnly = true});
+    ASSERT_EQ(seteuid(0), 0);
+    EXPECT_EQ(saved, std::nullopt);
+    EXPECT_EQ(dir.Read("notes.ATR"), "marks");
+    struct stat status {};
+    ASSERT_EQ(stat(marks.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, kOther);
 }
 
 }  // namespace

@@ -49,9 +49,10 @@ bool CHtwDoc::OnOpenDocument(const std::string& path) {
         return false;
     }
     const bool complete = model_.LoadHtml(std::move(file.bytes));
-    file_ = {file.format, complete ? file.loss : FileLoss::Cut};
+    file_ = {file.format, complete ? file.loss : FileLoss::Cut, WriteFolderOf(path)};
     SetModifiedFlag(false);
     ShowWarnings();
+    ReportCutOffSave(path);
     return true;
 }
 
@@ -62,8 +63,8 @@ bool CHtwDoc::DoSave(const std::string& path) {
 bool CHtwDoc::DoSave(const std::string& path, const Phrase* why) {
     return SaveDocument(
         *this, path, path.empty() ? ProposedPath() : path, file_, /*formatFixed=*/false,
-        [this](const std::string& chosen, FileFormat format) {
-            return OnSaveDocument(chosen, format);
+        [this](const std::string& chosen, FileFormat format, WriteFolder& folder) {
+            return OnSaveDocument(chosen, format, folder);
         },
         why);
 }
@@ -72,19 +73,25 @@ std::string CHtwDoc::ProposedPath() const {
     return Path().empty() ? FileNameFromTitle(ToPath(Title())) + ".html" : Path();
 }
 
-SaveOutcome CHtwDoc::OnSaveDocument(const std::string& path, FileFormat format) const {
+SaveOutcome CHtwDoc::OnSaveDocument(const std::string& path, FileFormat format,
+                                    WriteFolder& folder) const {
     std::optional<Message> error;
     std::string html;
     {
         const WaitCursor wait;
         html = model_.ToHtml();
+        FolderId written;
         // Tags make a file longer than its text, and a page must open again from its file.
-        error = html.size() > kMaxHtmlFileSize ? Str::OverMaxVisualCharacters
-                                               : WriteConverted(path, html, format);
+        error =
+            html.size() > kMaxHtmlFileSize
+                ? Str::OverMaxVisualCharacters
+                : WriteConverted(path, html, format, {.inFolder = folder, .writtenInto = &written});
+        folder = written;
     }
-    if (error == Str::LinkNotFollowed) {
+    if (error == Str::LinkNotFollowed || error == Str::FolderReplaced ||
+        error == Str::FileHeldByAnother) {
         ShowFileMessage(*error, path);
-        return SaveOutcome::LinkRefused;
+        return WriteRefusal(*error);
     }
     if (error == Str::NoFormInCode) {
         // The line is one of the page's text, where the user can find it; the title and the link

@@ -41,7 +41,8 @@ protected:
 private:
     void OnPageChanged(const HtwChange& /*change*/) override { SetModifiedFlag(); }
     std::string ProposedPath() const;
-    SaveOutcome OnSaveDocument(const std::string& path, FileFormat format) const;
+    SaveOutcome OnSaveDocument(const std::string& path, FileFormat format,
+                               WriteFolder& folder) const;
 
     CPageLayoutDefaults pageLayout_;
     HtwDisplayFonts displayFonts_;

@@ -96,9 +96,12 @@ AttributeOutcome WriteAttributeFile(const std::string& textPath, const Marks& ma
     }
     if (!ours && FileExists(*path) && !replaceForeign()) return {false};
     // The marks hold bytes of the text.
-    const std::optional<FileError> error =
-        ReplaceFile(*path, {BuildImage(marks, options)}, textPath);
+    const std::optional<FileError> error = ReplaceFile(*path, {BuildImage(marks, options)},
+                                                       {.accessOf = textPath, .ownFileOnly = true});
     if (error == FileError::ForeignLink) return {false, Str::LinkNotFollowed};
+    // The text is saved all the same: the user is told that its marks are not.
+    if (error == FileError::OthersFile) return {true, Str::AttributeFileOfAnother};
+    if (error == FileError::Held) return {false, Str::FileHeldByAnother};
     if (error) return {false, Str::AttributeCreateFailed};
     return {};
 }

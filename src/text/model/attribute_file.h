@@ -29,11 +29,13 @@ struct AttributeOptions {
 
 struct AttributeOutcome {
     bool done = true;
-    std::optional<Message> error;  // none for a failure: the user has declined
+    std::optional<Message> error;  // none for a failure: the user has declined; "%1" is the file
 };
 
 // Writes the file, or removes it when there are no marks. A file of that name that is no attribute
-// file is never removed, and is replaced only when `replaceForeign` agrees.
+// file is never removed, and is replaced only when `replaceForeign` agrees. One of a user other
+// than this one and the text's owner is never written: a file of the user's takes its place, or,
+// where none may, the marks are not saved, which is done with a message.
 AttributeOutcome WriteAttributeFile(const std::string& textPath, const Marks& marks,
                                     AttributeOptions options,
                                     const std::function<bool()>& replaceForeign);

@@ -176,10 +176,13 @@ Encoded EncodeEuc(std::string_view text) {
     return euc;
 }
 
-std::optional<Message> WriteBytes(const std::string& path, std::string_view bytes) {
-    const std::optional<FileError> error = ReplaceFile(path, bytes);
+std::optional<Message> WriteBytes(const std::string& path, std::string_view bytes,
+                                  const ReplaceOptions& options) {
+    const std::optional<FileError> error = ReplaceFile(path, {bytes}, options);
     if (!error) return std::nullopt;
     if (error == FileError::ForeignLink) return Str::LinkNotFollowed;
+    if (error == FileError::FolderReplaced) return Str::FolderReplaced;
+    if (error == FileError::Held) return Str::FileHeldByAnother;
     return error == FileError::Transfer ? Str::FailedToSave : Str::InvalidFilename;
 }
 
@@ -378,13 +381,13 @@ std::optional<ConvertedText> ReadFileAsShiftJis(const std::string& path, TextCod
 }
 
 std::optional<Message> WriteConverted(const std::string& path, std::string_view text,
-                                      FileFormat format) try {
-    if (format == FileFormat{}) return WriteBytes(path, text);
+                                      FileFormat format, const ReplaceOptions& options) try {
+    if (format == FileFormat{}) return WriteBytes(path, text, options);
     const std::optional<std::string> bytes = ConvertTo(text, format);
     if (!bytes) return Str::NoFormInCode;
     // The CRs that opening added do not count: a file that could be opened can be saved.
     if (std::min(text.size(), bytes->size()) > kMaxConvertedSize) return Str::TooLargeToConvert;
-    return WriteBytes(path, *bytes);
+    return WriteBytes(path, *bytes, options);
 } catch (const std::bad_alloc&) {
     return Str::MemoryInsufficient;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/file_format.h"
+#include "base/files.h"
 #include "base/language.h"
 
 inline constexpr std::size_t kDetectionSampleSize = 4096;
@@ -71,6 +72,8 @@ std::optional<ConvertedText> ConvertToShiftJis(std::string_view bytes, TextCode 
 std::optional<ConvertedText> ReadFileAsShiftJis(const std::string& path, TextCode requested);
 
 // Writes Shift JIS text with CR LF as a file of that format. On failure the file is as it was, and
-// the result is the message to show; `Str::NoFormInCode` wants the values of `FindFormless`.
+// the result is the message to show, whose "%1" is the path; `Str::NoFormInCode` wants the values
+// of `FindFormless`. `options` are those of `ReplaceFile`.
 [[nodiscard]] std::optional<Message> WriteConverted(const std::string& path, std::string_view text,
-                                                    FileFormat format);
+                                                    FileFormat format,
+                                                    const ReplaceOptions& options = {});

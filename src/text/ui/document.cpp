@@ -144,11 +144,12 @@ bool CQuenzDoc::OnOpenDocument(const std::string& path) {
         model_.Load(std::move(file.bytes));
     }
     model_.GetMarks() = std::move(stored.marks);
-    file_ = {file.format, file.loss};
+    file_ = {file.format, file.loss, WriteFolderOf(path)};
 
     for (const auto& message : {file.error, file.warning, model_.TakeWarning(), stored.error}) {
         if (message) ShowMessage(*message);
     }
+    if (!file.error) ReportCutOffSave(path);
     return !file.error;
 }
 
@@ -160,8 +161,8 @@ bool CQuenzDoc::DoSave(const std::string& path, const Phrase* why) {
     return SaveDocument(
         *this, path, path.empty() ? ProposedPath() : path, file_,
         /*formatFixed=*/mode_ == DocMode::Binary,
-        [this](const std::string& chosen, FileFormat format) {
-            return OnSaveDocument(chosen, format);
+        [this](const std::string& chosen, FileFormat format, WriteFolder& folder) {
+            return OnSaveDocument(chosen, format, folder);
         },
         why);
 }
@@ -172,11 +173,15 @@ std::string CQuenzDoc::ProposedPath() const {
     return FileNameFromTitle(ToPath(UnmarkedTitle(*this))) + (isNormal ? ".txt" : "");
 }
 
-SaveOutcome CQuenzDoc::OnSaveDocument(const std::string& path, FileFormat format) {
+SaveOutcome CQuenzDoc::OnSaveDocument(const std::string& path, FileFormat format,
+                                      WriteFolder& folder) {
     std::optional<Message> error;
     {
         const WaitCursor wait;
-        error = WriteConverted(path, model_.Text().View(), format);
+        FolderId written;
+        error = WriteConverted(path, model_.Text().View(), format,
+                               {.inFolder = folder, .writtenInto = &written});
+        folder = written;
     }
     if (error) {
         if (*error == Str::NoFormInCode) {
@@ -184,7 +189,7 @@ SaveOutcome CQuenzDoc::OnSaveDocument(const std::string& path, FileFormat format
         } else {
             ShowFileMessage(*error, path);
         }
-        return *error == Str::LinkNotFollowed ? SaveOutcome::LinkRefused : SaveOutcome::Failed;
+        return WriteRefusal(*error);
     }
     // A binary document has no marks, and must not remove those of the same file read as text.
     return mode_ == DocMode::Binary ? SaveOutcome::Saved : SaveMarks(path);
@@ -198,7 +203,7 @@ SaveOutcome CQuenzDoc::SaveMarks(const std::string& path) const {
         });
     if (outcome.error) ShowFileMessage(*outcome.error, MakeAttributeFileName(path).value_or(path));
     if (outcome.done) return SaveOutcome::Saved;
-    return outcome.error == Str::LinkNotFollowed ? SaveOutcome::LinkRefused : SaveOutcome::Failed;
+    return outcome.error ? WriteRefusal(*outcome.error) : SaveOutcome::Failed;
 }
 
 void CQuenzDoc::OnFileClose() {

@@ -73,7 +73,7 @@ private:
     std::optional<Offset> TakeStep(bool overUndoSize, std::optional<Offset> (TextModel::*step)());
 
     std::string ProposedPath() const;
-    SaveOutcome OnSaveDocument(const std::string& path, FileFormat format);
+    SaveOutcome OnSaveDocument(const std::string& path, FileFormat format, WriteFolder& folder);
     SaveOutcome SaveMarks(const std::string& path) const;
 
     DocMode mode_;

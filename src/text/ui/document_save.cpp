@@ -3,8 +3,14 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
+
+#include <QStringList>
 
 #include "base/files.h"
+#include "platform/messages.h"
+#include "platform/qt_text.h"
+#include "res/strings.h"
 
 #include "shell/ui/application.h"
 
@@ -23,11 +29,24 @@ constexpr Phrase kLossReasons[] = {
 
 }  // namespace
 
-bool SaveDocument(
-    Document& document, const std::string& path, const std::string& proposed, DocumentFile& file,
-    bool formatFixed,
-    const std::function<SaveOutcome(const std::string& path, FileFormat format)>& write,
-    const Phrase* why) {
+SaveOutcome WriteRefusal(const Message& error) {
+    if (error == Str::LinkNotFollowed) return SaveOutcome::LinkRefused;
+    return error == Str::FolderReplaced ? SaveOutcome::FolderReplaced : SaveOutcome::Failed;
+}
+
+void ReportCutOffSave(const std::string& path) {
+    const std::vector<std::string> copies = FindKeptCopies(path);
+    if (copies.empty()) return;
+    QStringList names;
+    for (const std::string& copy : copies) names << FromPath(copy);
+    ShowMessage(Tr(Str::SaveWasCutOff).arg(FromPath(path), names.join(", ")));
+}
+
+bool SaveDocument(Document& document, const std::string& path, const std::string& proposed,
+                  DocumentFile& file, bool formatFixed,
+                  const std::function<SaveOutcome(const std::string& path, FileFormat format,
+                                                  WriteFolder& folder)>& write,
+                  const Phrase* why) {
     // Keeps the document alive through the dialog and the write.
     const std::shared_ptr<Document> keep = document.shared_from_this();
     std::optional<SaveChoice> choice = SaveChoice{path, file.format};
@@ -44,17 +63,24 @@ bool SaveDocument(
         std::error_code unknown;
         const bool existed = std::filesystem::symlink_status(choice->path, unknown).type() !=
                              std::filesystem::file_type::not_found;
-        const SaveOutcome outcome = write(choice->path, format);
+        // A name of the user's choosing, also one given to a replayed Save As, may be anywhere.
+        const bool ownName = !savingAs && choice->path == document.Path();
+        WriteFolder folder = ownName ? file.folder : std::nullopt;
+        const SaveOutcome outcome = write(choice->path, format, folder);
         if (outcome == SaveOutcome::Saved) {
-            file = {format, FileLoss::None};
+            file = {format, FileLoss::None, folder};
             document.SetModifiedFlag(false);
             document.SetPath(choice->path);
             return true;
         }
         // A failed Save As takes back the file that it made; one that was there stays.
         if (savingAs && !existed) RemoveFile(choice->path);
-        if (outcome != SaveOutcome::LinkRefused) return false;
-        choice = App().DoFileDialog(choice->path, file.format, formatFixed, &kForeignLinkReason);
+        if (outcome != SaveOutcome::LinkRefused && outcome != SaveOutcome::FolderReplaced) {
+            return false;
+        }
+        choice = App().DoFileDialog(
+            choice->path, file.format, formatFixed,
+            outcome == SaveOutcome::LinkRefused ? &kForeignLinkReason : &kFolderReplacedReason);
         savingAs = true;
     }
 }

@@ -2,11 +2,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
 #include <QScrollBar>
-
 #include <filesystem>
 
 #include "htmlvisual/model/html_file.h"
@@ -18,6 +18,7 @@
 #include "shell/model/cabinet.h"
 #include "support/window/conversion.h"
 #include "support/window/editor_test.h"
+#include "text/ui/document_save.h"
 
 namespace {
 
@@ -146,6 +147,25 @@ TEST_F(VisualEditor, ASaveInACodeThatLacksACharacterNamesIt) {
         EXPECT_FALSE(std::filesystem::exists(Home().Path("b.html")));
         ChooseFromMenu(Cmd::FileClose);
     }
+}
+
+// Someone renamed its folder away and put a link to another in its place.
+TEST_F(VisualEditor, APageIsSavedIntoNoFolderButItsOwn) {
+    namespace fs = std::filesystem;
+    Home().Write("other/a.html", "theirs");
+    Document& document = OpenBody("old", "work/a.html");
+    fs::rename(Home().Path("work"), Home().Path("work.moved"));
+    fs::create_directory_symlink(Home().Path("other"), Home().Path("work"));
+    Type("x");
+    ExpectMessage(Tr(Str::FolderReplaced).arg(FromPath(Home().Path("work/a.html"))));
+    ExpectDialog([](QDialog& dialog) {
+        QStringList texts;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+        EXPECT_TRUE(texts.contains(Tr(kFolderReplacedReason)));
+    });
+    ChooseFromMenu(Cmd::FileSave);
+    EXPECT_EQ(Home().Read("other/a.html"), "theirs");
+    EXPECT_TRUE(document.IsModified());
 }
 
 TEST_F(VisualEditor, APageIsNeverSavedLongerThanItCanOpenAgain) {

@@ -1,10 +1,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
+#include "base/replace_file_hooks.h"
 #include "custom/model/operation_recorder.h"
 #include "res/strings.h"
 #include "res/strings_document.h"
@@ -12,6 +17,7 @@
 #include "shell/model/settings.h"
 #include "support/window/editor_test.h"
 #include "text/model/code_conversion.h"
+#include "text/ui/document_save.h"
 #include "text/ui/view.h"
 
 namespace {
@@ -240,6 +246,84 @@ TEST_F(DocumentTest, ASaveThatMeetsAStrangersLinkWritesNothingAndAsksForAnotherN
     for (const char* name : {"shared/report.txt", "shared/swapped.txt", "shared/notes.ATR"}) {
         EXPECT_TRUE(fs::is_symlink(Home().Path(name))) << name;
     }
+}
+
+// Another user renames the user's folder away and puts a link of hers to another folder of hers
+// in its place, as a group member may in a folder that the group shares.
+TEST_F(DocumentTest, ASaveWritesNothingIntoAFolderThatReplacedItsOwn) {
+    namespace fs = std::filesystem;
+    Home().Write("docs/notes.txt", "own text");
+    Open("share/work/notes.txt", "shared\n");
+    fs::rename(Home().Path("share/work"), Home().Path("share/work.moved"));
+    fs::create_directory_symlink(Home().Path("docs"), Home().Path("share/work"));
+    Type("x");
+    ExpectMessage(Tr(Str::FolderReplaced).arg(FromPath(Home().Path("share/work/notes.txt"))));
+    ExpectDialog([](QDialog& dialog) {
+        QStringList reasons;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) reasons << label->text();
+        EXPECT_TRUE(reasons.contains(Tr(kFolderReplacedReason)));
+    });
+    SendCommand(Cmd::FileSave);
+    EXPECT_EQ(Home().Read("docs/notes.txt"), "own text");
+    EXPECT_TRUE(Doc().IsModified());
+
+    // Its own folder, wherever it went, is still the one to save into.
+    Open("other.txt", "");
+    ExpectFileDialog("share/work.moved/notes.txt");
+    ExpectMessage("notes.txt already exists.\nDo you want to replace it?", QMessageBox::Yes);
+    SendCommand(Cmd::FileSaveAs);
+    Type("y");
+    SendCommand(Cmd::FileSave);
+    EXPECT_EQ(Home().Read("share/work.moved/notes.txt"), "y");
+}
+
+TEST_F(DocumentTest, OpeningAFileThatASaveWasCutOffFromSaysSoAndASaveKeepsTheCopy) {
+    namespace fs = std::filesystem;
+    // A hard link makes the save overwrite in place, with a copy of its own meanwhile.
+    const std::string copy = Home().Write("big.txt.varno-old", "whole old text\n");
+    fs::create_hard_link(Home().Write("big.txt", "whole"), Home().Path("twin.txt"));
+    ExpectMessage(Tr(Str::SaveWasCutOff).arg(FromPath(Home().Path("big.txt")), FromPath(copy)));
+    Open("big.txt", "whole");
+    Type("x");
+    SendCommand(Cmd::FileSave);
+    EXPECT_EQ(Home().Read("twin.txt"), "xwhole");
+    EXPECT_EQ(Home().Read("big.txt.varno-old"), "whole old text\n");
+    EXPECT_FALSE(fs::exists(Home().Path("big.txt.varno-old-2")));
+}
+
+TEST_F(DocumentTest, ASaveThatWaitsTooLongForAnotherProgramSaysSo) {
+    const std::string path = Open("held.txt", "old").Path().data();
+    const int held = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    SetLongestTurn(std::chrono::milliseconds(50));
+    Type("x");
+    ExpectMessage(Tr(Str::FileHeldByAnother).arg(FromPath(path)));
+    SendCommand(Cmd::FileSave);
+    close(held);
+    EXPECT_EQ(Home().Read("held.txt"), "old");
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+// The user's text is private; another user planted a valid attribute file for it, open to all.
+TEST_F(DocumentTest, TheMarksOfATextGoIntoNoFileOfAnotherUsers) {
+    namespace fs = std::filesystem;
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give a file another owner";
+    fs::create_directory(Home().Path("tmp"));
+    fs::permissions(Home().Path("tmp"), fs::perms{01777});
+    const std::string planted =
+        Home().Write("tmp/secret.ATR", std::string("Qiv Varno Attribute File 100\r\n\0\0\0\0", 34));
+    ASSERT_EQ(chown(planted.c_str(), 65533, 65533), 0);
+    fs::permissions(planted, fs::perms{0666});
+    Open("tmp/secret.txt", "TOPSECRET\n");
+    fs::permissions(Home().Path("tmp/secret.txt"), fs::perms{0600});
+    SendCommand(Cmd::ToggleBookmark);
+    SendCommand(Cmd::FileSave);
+
+    struct stat status {};
+    ASSERT_EQ(stat(planted.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, geteuid());
+    EXPECT_EQ(status.st_mode & 0077, 0U);
+    EXPECT_FALSE(Doc().IsModified());
 }
 
 TEST_F(DocumentTest, AReplayedSaveAsChangesThePathOnlyWhenItSaves) {
