@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <new>
 #include <system_error>
 
 namespace {
@@ -10,6 +11,10 @@ namespace {
 // More threads read no faster from the system's cache, and take more of a machine that the user
 // shares with other programs: on 15 processors, 8 searched faster than 12.
 constexpr unsigned kMostWorkers = 8;
+
+// Threads that a search leaves to the rest of the program where the system has few to give: Qt
+// paints on threads of its own, and waits for good when one of them cannot start.
+constexpr int kSpareThreads = 4;
 
 }  // namespace
 
@@ -38,16 +43,31 @@ private:
 ReadAhead::ReadAhead(WalkRequest walk, const TextMatcher& matcher, const ScanSettings& settings,
                      int workers)
     : matcher_(matcher), settings_(settings) {
-    threads_.emplace_back([this, walk = std::move(walk)] { Walk(walk); });
+    // As many threads as the spare ones are started too, to see that the system has them; they end
+    // at once. Where it has not, the search makes do with fewer, and without a worker it starts
+    // none.
     try {
-        for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
+        threads_.emplace_back([this, walk = std::move(walk)] { Walk(walk); });
+        for (int i = 0; i < workers + kSpareThreads; ++i)
+            threads_.emplace_back([this, i] { Work(i); });
     } catch (const std::system_error&) {
-        // The system has no more threads to give: the search makes do with those it has.
-        if (threads_.size() < 2) {
-            End();
-            throw;
-        }
+    } catch (const std::bad_alloc&) {
     }
+    const int started = std::max(static_cast<int>(threads_.size()) - 1, 0);
+    const int kept = std::clamp(started - kSpareThreads, 0, workers);
+    {
+        const std::scoped_lock lock(mutex_);
+        workers_ = kept;
+    }
+    fileAdded_.notify_all();
+    if (kept == 0) {
+        End();
+        threads_.clear();
+        return;
+    }
+    for (std::size_t i = 1 + static_cast<std::size_t>(kept); i < threads_.size(); ++i)
+        threads_[i].join();
+    threads_.resize(1 + static_cast<std::size_t>(kept));
 }
 
 ReadAhead::~ReadAhead() {
@@ -134,9 +154,11 @@ void ReadAhead::HandOver(File& file, ResultLines& lines, std::unique_lock<std::m
     if (file.taking) ready_.notify_one();
 }
 
-void ReadAhead::Work() {
-    FileScanner scanner(matcher_, settings_);
+void ReadAhead::Work(int index) {
     std::unique_lock lock(mutex_);
+    fileAdded_.wait(lock, [this] { return workers_ >= 0 || ending_; });
+    if (index >= workers_) return;
+    FileScanner scanner(matcher_, settings_);
     for (;;) {
         ++idle_;
         fileAdded_.wait(lock, [this] { return !unstarted_.empty() || ending_; });
