@@ -1,17 +1,18 @@
 #include "text/model/file_search.h"
 
 #include <gmock/gmock.h>
-#include <pthread.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <ranges>
 #include <thread>
 
 #include "shell/model/settings.h"
 #include "support/bytes.h"
+#include "support/no_threads.h"
 #include "support/temp_dir.h"
 #include "text/model/file_walk.h"
 #include "text/model/tag_line.h"
@@ -245,20 +246,11 @@ TEST_F(FindInFiles, KeepsToTheSettingsOfItsStart) {
 TEST_F(FindInFiles, SearchesWithoutThreadsOfItsOwn) {
     dir_.Write("a/b", "x\nx");
     dir_.Write("c", "-\nx");
-    pthread_attr_t usual;
-    ASSERT_EQ(pthread_getattr_default_np(&usual), 0);
-    beforeStart_ = [] {
-        pthread_attr_t unstartable;
-        pthread_attr_init(&unstartable);
-        // No address space has room for such a stack.
-        pthread_attr_setstacksize(&unstartable, std::size_t{1} << 62);
-        ASSERT_EQ(pthread_setattr_default_np(&unstartable), 0);
-        pthread_attr_destroy(&unstartable);
-    };
-    afterStart_ = [&] { EXPECT_EQ(pthread_setattr_default_np(&usual), 0); };
+    std::optional<NoNewThreads> noThreads;
+    beforeStart_ = [&] { noThreads.emplace(); };
+    afterStart_ = [&] { noThreads.reset(); };
     EXPECT_THAT(Search("x"), ElementsAre("c(2): x", "a/b(1): x", "a/b(2): x"));
     EXPECT_EQ(counts_.files, 2);
-    pthread_attr_destroy(&usual);
 }
 
 // Files of the system's own tell no size, and some never end.
