@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "base/files.h"
-#include "base/threads.h"
 #include "base/paths.h"
+#include "base/threads.h"
 #include "custom/ui/install.h"
 #include "htmltags/model/html_mode.h"
 #include "htmltags/ui/install.h"

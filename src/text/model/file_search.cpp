@@ -1,5 +1,6 @@
 #include "text/model/file_search.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "shell/model/settings.h"
@@ -25,10 +26,14 @@ FileSearch::FileSearch(const FindInFilesRequest& request, TextCode code)
 FileSearch::~FileSearch() = default;
 
 void FileSearch::Start(int workers) {
-    if (workers <= 0) workers = ReadAhead::WorkersFor(std::thread::hardware_concurrency());
+    const unsigned processors = std::thread::hardware_concurrency();
+    if (workers <= 0) workers = ReadAhead::WorkersFor(processors);
     WalkRequest walk{SplitFilePatterns(request_.pattern), request_.subdirectories,
                      folderListBytes_};
-    ahead_ = std::make_unique<ReadAhead>(std::move(walk), matcher_, settings_, workers);
+    // Qt paints on threads of its own, up to one for each processor, and waits for good for one
+    // that cannot start.
+    const int spare = static_cast<int>(std::max(processors, 1U));
+    ahead_ = std::make_unique<ReadAhead>(std::move(walk), matcher_, settings_, workers, spare);
     started_ = true;
     if (!ahead_->Runs()) ahead_.reset();
 }

@@ -12,10 +12,6 @@ namespace {
 // shares with other programs: on 15 processors, 8 searched faster than 12.
 constexpr unsigned kMostWorkers = 8;
 
-// Threads that a search leaves to the rest of the program where the system has few to give: Qt
-// paints on threads of its own, and waits for good when one of them cannot start.
-constexpr int kSpareThreads = 4;
-
 }  // namespace
 
 // Gathers a worker's result lines, and hands them to its file a piece at a time.
@@ -41,20 +37,19 @@ private:
 };
 
 ReadAhead::ReadAhead(WalkRequest walk, const TextMatcher& matcher, const ScanSettings& settings,
-                     int workers)
+                     int workers, int spare)
     : matcher_(matcher), settings_(settings) {
-    // As many threads as the spare ones are started too, to see that the system has them; they end
-    // at once. Where it has not, the search makes do with fewer, and without a worker it starts
-    // none.
+    // As many threads as are to be left spare are started too, to see that the system has them;
+    // they end at once. Where it has not, the search makes do with fewer, and without a worker it
+    // starts none.
     try {
         threads_.emplace_back([this, walk = std::move(walk)] { Walk(walk); });
-        for (int i = 0; i < workers + kSpareThreads; ++i)
-            threads_.emplace_back([this, i] { Work(i); });
+        for (int i = 0; i < workers + spare; ++i) threads_.emplace_back([this, i] { Work(i); });
     } catch (const std::system_error&) {
     } catch (const std::bad_alloc&) {
     }
     const int started = std::max(static_cast<int>(threads_.size()) - 1, 0);
-    const int kept = std::clamp(started - kSpareThreads, 0, workers);
+    const int kept = std::clamp(started - spare, 0, workers);
     {
         const std::scoped_lock lock(mutex_);
         workers_ = kept;

@@ -32,10 +32,10 @@ struct WalkRequest {
 
 class ReadAhead {
 public:
-    // The matcher and the settings must outlive it. It starts no thread when the system has too few
-    // to give, which `Runs` tells.
+    // The matcher and the settings must outlive it. It leaves the system at least `spare` threads
+    // to give to the rest of the program, and starts none when it has too few, which `Runs` tells.
     ReadAhead(WalkRequest walk, const TextMatcher& matcher, const ScanSettings& settings,
-              int workers);
+              int workers, int spare);
     // Ends the walk, and every search under way at its next chunk or hit, and waits for them.
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
