@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <system_error>
 
 #include "app/logout.h"
 #include "app/qt_setup.h"
@@ -29,15 +30,23 @@ class Application : public QApplication {
 public:
     using QApplication::QApplication;
 
-    // A command that runs out of memory is given up; the program and its documents stay.
+    // A command that runs out of memory, or of threads, is given up; the program and its documents
+    // stay.
     bool notify(QObject* receiver, QEvent* event) override {
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::bad_alloc&) {
-            QMetaObject::invokeMethod(
-                this, [] { ShowMessage(Str::MemoryInsufficient); }, Qt::QueuedConnection);
-            return true;
+            ReportLackOfMemory();
+        } catch (const std::system_error&) {
+            ReportLackOfMemory();
         }
+        return true;
+    }
+
+private:
+    void ReportLackOfMemory() {
+        QMetaObject::invokeMethod(
+            this, [] { ShowMessage(Str::MemoryInsufficient); }, Qt::QueuedConnection);
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "base/files.h"
 #include "base/paths.h"
+#include "base/threads.h"
 #include "custom/ui/install.h"
 #include "htmltags/model/html_mode.h"
 #include "htmltags/ui/install.h"
@@ -119,12 +120,13 @@ void OpenFirstDocuments(const CommandLine& commandLine) {
 void CQuenzApp::InitInstance(const std::string& executablePath,
                              const std::vector<std::string>& arguments) {
     // Reading the list of installed fonts takes as long as building the frame up to its first
-    // font, so it is read meanwhile. The font database guards itself with a lock.
-    const std::jthread fontList([] { QFontDatabase::families(); });
+    // font, so it is read meanwhile. The font database guards itself with a lock. Where the system
+    // gives no thread, each is read when it is first needed.
+    const std::jthread fontList = ThreadIfAny([] { QFontDatabase::families(); });
     ReadOwnFiles(executablePath);
     // The faces are looked up and the pictures drawn meanwhile as well, each in time for the
     // first to show it. A face is looked up in the list of fonts, which is waited for.
-    const std::jthread faces([faces = FirstFaces()] {
+    const std::jthread faces = ThreadIfAny([faces = FirstFaces()] {
         QFontDatabase::families();
         for (const LogFont& face : faces) DisplayFamily(face);
     });

@@ -6,6 +6,8 @@
 #include <exception>
 #include <optional>
 
+#include "base/threads.h"
+
 namespace {
 
 PicturesAhead* g_picturesAhead = nullptr;
@@ -43,7 +45,7 @@ QPixmap SvgPicture(const QString& resource, int side) {
 
 PicturesAhead::PicturesAhead(std::vector<PictureSize> pictures) : pictures_(pictures.size()) {
     for (std::size_t i = 0; i < pictures.size(); ++i) pictures_[i].size = std::move(pictures[i]);
-    drawer_ = std::jthread([this] {
+    drawer_ = ThreadIfAny([this] {
         for (Picture& picture : pictures_) {
             try {
                 picture.drawn.set_value(DrawSvgPicture(picture.size.resource, picture.size.side));
@@ -52,12 +54,14 @@ PicturesAhead::PicturesAhead(std::vector<PictureSize> pictures) : pictures_(pict
             }
         }
     });
+    // Without a thread, each picture is drawn when it is first shown.
+    if (!drawer_.joinable()) pictures_.clear();
     g_picturesAhead = this;
 }
 
 PicturesAhead::~PicturesAhead() {
     g_picturesAhead = nullptr;
-    drawer_.join();
+    if (drawer_.joinable()) drawer_.join();
     for (Picture& picture : pictures_) {
         if (!picture.image.valid()) continue;
         const QString key = CacheKey(picture.size.resource, picture.size.side);

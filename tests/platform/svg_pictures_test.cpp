@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <optional>
 
+#include "support/no_threads.h"
 #include "support/window/editor.h"
 
 namespace {
@@ -49,6 +51,19 @@ TEST(SvgPictures, ThoseDrawnAheadOnAThreadEqualThosePaintedOnTheScreensThread) {
             << resource.toStdString() << " at " << side;
         EXPECT_EQ(SvgPicture(resource, side).cacheKey(), kept.cacheKey()) << "drawn once";
     }
+}
+
+TEST(SvgPictures, WithoutAThreadEachIsDrawnWhenShown) {
+    StartQt();
+    QPixmapCache::clear();
+    const QString resource = ":/icons/" + QDir(":/icons").entryList({"*.svg"}).value(0);
+    std::optional<PicturesAhead> ahead;
+    {
+        const NoNewThreads noThreads;
+        ahead.emplace(std::vector<PictureSize>{{resource, 16}});
+    }
+    EXPECT_EQ(SvgPicture(resource, 16).toImage(), PaintedDirectly(resource, 16));
+    ahead.reset();
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "text/model/code_conversion.h"
+#include "text/model/positions.h"
 
 namespace {
 
@@ -12,10 +14,15 @@ constexpr int kOverlap = 512;
 }  // namespace
 
 ChunkReader::ChunkReader(const std::string& path, NameInFolder file, TextCode code,
-                         std::string& buffer, int longestLine, bool leadBytes)
-    : file_(file), buffer_(buffer), longestLine_(longestLine), leadBytes_(leadBytes) {
+                         std::string& buffer, int longestLine, const DetectionRules& rules)
+    : file_(file),
+      // A file of the system's own that tells no size (procfs, sysfs) may never end.
+      readLimit_(file_.Size() == 0 ? kMaxTextLength : std::numeric_limits<FilePlace>::max()),
+      buffer_(buffer),
+      longestLine_(longestLine),
+      leadBytes_(rules.leadBytes) {
     if (code == TextCode::ShiftJis) return;
-    if (auto text = ReadFileAsShiftJis(path, code)) {
+    if (auto text = ReadFileAsShiftJis(path, code, rules)) {
         converted_ = std::move(text->bytes);
         loaded_ = static_cast<int>(converted_->size());
         loadedAll_ = true;
@@ -86,10 +93,11 @@ void ChunkReader::Load() {
 
     const int size = std::max(kLoadSize, capacity_);
     if (std::ssize(buffer_) < size) buffer_.resize(static_cast<std::size_t>(size));
-    const std::span room(buffer_.data() + loaded_, buffer_.data() + size);
+    const auto wanted = std::min<FilePlace>(size - loaded_, readLimit_ - LoadedEnd());
+    const std::span room(buffer_.data() + loaded_, static_cast<std::size_t>(wanted));
     const std::size_t count = file_.Read(room);
     loaded_ += static_cast<int>(count);
-    loadedAll_ = count < room.size();
+    loadedAll_ = count < room.size() || LoadedEnd() >= readLimit_;
 }
 
 SearchSpan ChunkReader::Filled() const {

@@ -1,4 +1,5 @@
-// Hands out a file of any size in pieces of whole lines, through one buffer of bounded size.
+// Hands out a file of any size in pieces of whole lines, through one buffer of bounded size. A file
+// that tells no size is read no further than the longest text that a document could hold.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 
 #include "base/file_format.h"
 #include "base/files.h"
+#include "text/model/code_conversion.h"
 #include "text/model/search_span.h"
 
 inline constexpr int kChunkSize = 30'720;
@@ -27,10 +29,10 @@ struct Chunk {
 class ChunkReader {
 public:
     // `buffer` grows for a line of up to `longestLine` bytes. A file in another code than Shift JIS
-    // is converted as a document would be. `file` is the file at `path`. `leadBytes` tells whether
-    // double-byte characters count, as `LeadBytesInForce` said when the search began.
+    // is converted as a document would be, by the rules in force when the search began, which
+    // also tell whether double-byte characters count. `file` is the file at `path`.
     ChunkReader(const std::string& path, NameInFolder file, TextCode code, std::string& buffer,
-                int longestLine, bool leadBytes);
+                int longestLine, const DetectionRules& rules);
 
     // Valid until the next call. Nothing at the end of the file, or when it cannot be read.
     std::optional<Chunk> Next();
@@ -55,6 +57,7 @@ private:
     FilePlace TextEnd(FilePlace from, FilePlace to);
 
     InputFile file_;
+    FilePlace readLimit_;                   // what is read of the file at most
     std::optional<std::string> converted_;  // the whole file, when it is converted
     std::optional<LineEnds> lineEnds_;      // unknown until the first is met
 

@@ -69,10 +69,11 @@ std::optional<Pair> PairFromShiftJis(std::string_view text, int base) {
     return Pair{static_cast<char>(base + row), static_cast<char>(base + cell % kCellsPerRow)};
 }
 
-TextCode DetectCharacterCode(std::string_view sample, LineEnd lineEnd) {
+TextCode DetectCharacterCode(std::string_view sample, LineEnd lineEnd,
+                             const DetectionRules& rules) {
     const std::size_t escape = sample.find(kEscape);
     if (escape != sample.npos && StartsWithKanjiIn(sample.substr(escape))) return TextCode::Jis;
-    if (g_crlfEqualSjis && lineEnd == LineEnd::CrLf) return TextCode::ShiftJis;
+    if (rules.crlfMeansShiftJis && lineEnd == LineEnd::CrLf) return TextCode::ShiftJis;
 
     const auto neverInEuc = [](Byte b) { return b >= 0x80 && b <= 0x9F && b != 0x8E && b != 0x8F; };
     if (std::ranges::any_of(sample, neverInEuc)) return TextCode::ShiftJis;
@@ -91,13 +92,13 @@ bool IsUtf8(std::string_view bytes) {
 
 // An accented letter of UTF-8, or two of Latin-1 in a row, is also a well-formed EUC character.
 // Under a Western font that is what they are, and converting them would show other letters.
-bool IsWesternText(std::string_view bytes) {
+bool IsWesternText(std::string_view bytes, const DetectionRules& rules) {
     const auto asciiOrLatinLetter = [](Byte b) { return b < 0x80 || b >= 0xC0; };
-    return !LeadBytesInForce() && (std::ranges::all_of(bytes, asciiOrLatinLetter) || IsUtf8(bytes));
+    return !rules.leadBytes && (std::ranges::all_of(bytes, asciiOrLatinLetter) || IsUtf8(bytes));
 }
 
-FileFormat FormatToRead(std::string_view start, TextCode requested) {
-    FileFormat format = DetectCode(start);
+FileFormat FormatToRead(std::string_view start, TextCode requested, const DetectionRules& rules) {
+    FileFormat format = DetectCode(start, rules);
     if (requested == TextCode::Auto) return format;
     const bool converts = requested == TextCode::Jis || requested == TextCode::Euc;
     format.code = converts ? requested : TextCode::ShiftJis;
@@ -230,10 +231,14 @@ std::size_t FindLineEndByte(std::string_view bytes) {
     return std::min(lf, bytes.substr(0, lf).find('\r'));
 }
 
-FileFormat DetectCode(std::string_view start) {
+DetectionRules RulesInForce() {
+    return {.crlfMeansShiftJis = g_crlfEqualSjis != 0, .leadBytes = LeadBytesInForce()};
+}
+
+FileFormat DetectCode(std::string_view start, const DetectionRules& rules) {
     if (start.size() <= 1) return {};
     const LineEnd lineEnd = DetectLineEnd(start);
-    return {DetectCharacterCode(start.substr(0, kDetectionSampleSize), lineEnd), lineEnd};
+    return {DetectCharacterCode(start.substr(0, kDetectionSampleSize), lineEnd, rules), lineEnd};
 }
 
 std::string LineEndsToCrlf(std::string_view bytes) {
@@ -354,30 +359,32 @@ std::optional<FormlessCharacter> FindFormless(std::string_view text, TextCode co
     return FormlessCharacter{rest.substr(0, isPair ? 2 : 1), line};
 }
 
-std::optional<ConvertedText> ConvertToShiftJis(std::string_view bytes, TextCode requested) {
+std::optional<ConvertedText> ConvertToShiftJis(std::string_view bytes, TextCode requested,
+                                               const DetectionRules& rules) {
     if (bytes.size() > kMaxConvertedSize) return std::nullopt;
-    const FileFormat format = FormatToRead(bytes, requested);
+    const FileFormat format = FormatToRead(bytes, requested, rules);
     if (requested != TextCode::Auto) return ConvertFrom(bytes, format);
 
-    if (format.code != TextCode::Euc || !IsWesternText(bytes)) {
+    if (format.code != TextCode::Euc || !IsWesternText(bytes, rules)) {
         std::optional<ConvertedText> text = ConvertFrom(bytes, format);
         if (!text || text->lossless || text->substituted) return text;
     }
     return ConvertFrom(bytes, {TextCode::ShiftJis, format.lineEnd});
 }
 
-std::optional<ConvertedText> ReadFileAsShiftJis(const std::string& path, TextCode requested) {
+std::optional<ConvertedText> ReadFileAsShiftJis(const std::string& path, TextCode requested,
+                                                const DetectionRules& rules) {
     InputFile file(path);
     if (file.Size() > kMaxConvertedSize) return std::nullopt;
     std::array<char, kDetectionSampleSize + 1> buffer;
     const std::string_view start(buffer.data(), file.Read(buffer));
     const bool showsLineEnd = FindLineEndByte(start) != start.npos;
-    if (showsLineEnd && FormatToRead(start, requested) == FileFormat{}) return std::nullopt;
+    if (showsLineEnd && FormatToRead(start, requested, rules) == FileFormat{}) return std::nullopt;
     file.Rewind();
     std::string bytes(file.Size(), '\0');
     bytes.resize(file.Read(bytes));
     if (file.Error()) return std::nullopt;
-    return ConvertToShiftJis(bytes, requested);
+    return ConvertToShiftJis(bytes, requested, rules);
 }
 
 std::optional<Message> WriteConverted(const std::string& path, std::string_view text,

@@ -14,10 +14,17 @@ inline constexpr std::size_t kDetectionSampleSize = 4096;
 // A longer file is never converted.
 inline constexpr std::size_t kMaxConvertedSize = 2'097'152;
 
+// The settings that detection follows. Work on other threads takes them once, when it begins.
+struct DetectionRules {
+    bool crlfMeansShiftJis = false;  // a file with CR LF and without JIS escapes is Shift JIS
+    bool leadBytes = false;          // as `LeadBytesInForce` says
+};
+DetectionRules RulesInForce();
+
 // Judges by the sample at the start of a file. The byte after the sample, if `start` has it, tells
 // whether the sample's end splits a CR LF. When the first line is longer than the sample, the line
 // ends are sampled from where it ends. The line end is the kind that most of the sample's are.
-FileFormat DetectCode(std::string_view start);
+FileFormat DetectCode(std::string_view start, const DetectionRules& rules = RulesInForce());
 LineEnd DetectLineEnd(std::string_view start);
 // The first CR or LF; `npos` without one.
 std::size_t FindLineEndByte(std::string_view bytes);
@@ -66,10 +73,12 @@ struct ConvertedText {
 // Nothing when the bytes are to be taken as they are: they need no conversion, or are too many.
 // Only a requested code can lose bytes; a detected one that would gives way to Shift JIS. A
 // detected code that is only `Fidelity::Substituted` is kept.
-std::optional<ConvertedText> ConvertToShiftJis(std::string_view bytes, TextCode requested);
+std::optional<ConvertedText> ConvertToShiftJis(std::string_view bytes, TextCode requested,
+                                               const DetectionRules& rules = RulesInForce());
 
 // The same for a file; nothing also when it cannot be read.
-std::optional<ConvertedText> ReadFileAsShiftJis(const std::string& path, TextCode requested);
+std::optional<ConvertedText> ReadFileAsShiftJis(const std::string& path, TextCode requested,
+                                                const DetectionRules& rules = RulesInForce());
 
 // Writes Shift JIS text with CR LF as a file of that format. On failure the file is as it was, and
 // the result is the message to show, whose "%1" is the path; `Str::NoFormInCode` wants the values

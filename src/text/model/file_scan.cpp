@@ -32,7 +32,7 @@ void FileScanner::Scan(const std::string& path, NameInFolder file, ScanSink& sin
     // No overlap of chunks is enough for a repeat, so it gets any line that a document could hold.
     const bool repeats = matcher_.Regex() != nullptr && matcher_.Regex()->HasRepeat();
     ChunkReader reader(path, file, settings_.code, buffer_,
-                       repeats ? settings_.longestLine : kChunkSize, settings_.leadBytes);
+                       repeats ? settings_.longestLine : kChunkSize, settings_.Detection());
     int overrun = 0;  // by how much the last hit reaches into the next chunk's own part
     while (const std::optional<Chunk> chunk = reader.Next()) {
         overrun = FindInChunk(path, reader, *chunk, overrun, sink);
@@ -42,7 +42,7 @@ void FileScanner::Scan(const std::string& path, NameInFolder file, ScanSink& sin
 
 bool FileScanner::SatisfiesWords(const std::string& path, NameInFolder file,
                                  const WordMatcher& words, ScanSink& sink) {
-    ChunkReader reader(path, file, settings_.code, buffer_, kChunkSize, settings_.leadBytes);
+    ChunkReader reader(path, file, settings_.code, buffer_, kChunkSize, settings_.Detection());
     WordMatcher::Presence present;
     while (const std::optional<Chunk> chunk = reader.Next()) {
         words.MarkWordsPresent(chunk->span, {chunk->own.begin, chunk->span.Length()}, present);

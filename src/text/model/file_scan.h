@@ -14,8 +14,11 @@
 struct ScanSettings {
     TextCode code = TextCode::ShiftJis;  // in which files are read
     bool leadBytes = false;
-    int longestLine = 0;  // that a repeat must see whole: what a document could hold
-    int findLength = 0;   // of the find string as typed
+    bool crlfMeansShiftJis = false;  // how Auto detects a file's code
+    int longestLine = 0;             // that a repeat must see whole: what a document could hold
+    int findLength = 0;              // of the find string as typed
+
+    DetectionRules Detection() const { return {crlfMeansShiftJis, leadBytes}; }
 };
 
 class ScanSink {

@@ -1,5 +1,6 @@
 #include "text/model/file_search.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "shell/model/settings.h"
@@ -16,7 +17,8 @@ constexpr std::chrono::milliseconds kPatience{25};
 
 FileSearch::FileSearch(const FindInFilesRequest& request, TextCode code)
     : request_(request),
-      settings_{code, LeadBytesInForce(), g_maxDocSize, static_cast<int>(request.find.size())},
+      settings_{code, LeadBytesInForce(), g_crlfEqualSjis != 0, g_maxDocSize,
+                static_cast<int>(request.find.size())},
       folderListBytes_(static_cast<std::size_t>(g_subDirBufSizeKB) * 1024),
       matcher_(request.find, request.options,
                g_multiText != 0 ? PlainReading::MultiWord : PlainReading::Literal) {}
@@ -24,14 +26,21 @@ FileSearch::FileSearch(const FindInFilesRequest& request, TextCode code)
 FileSearch::~FileSearch() = default;
 
 void FileSearch::Start(int workers) {
-    if (workers <= 0) workers = ReadAhead::WorkersFor(std::thread::hardware_concurrency());
+    const unsigned processors = std::thread::hardware_concurrency();
+    if (workers <= 0) workers = ReadAhead::WorkersFor(processors);
     WalkRequest walk{SplitFilePatterns(request_.pattern), request_.subdirectories,
                      folderListBytes_};
-    ahead_ = std::make_unique<ReadAhead>(std::move(walk), matcher_, settings_, workers);
+    // Qt paints on threads of its own, up to one for each processor, and waits for good for one
+    // that cannot start.
+    const int spare = static_cast<int>(std::max(processors, 1U));
+    ahead_ = std::make_unique<ReadAhead>(std::move(walk), matcher_, settings_, workers, spare);
+    started_ = true;
+    if (!ahead_->Runs()) ahead_.reset();
 }
 
 FileSearchCounts FileSearch::Run(FileSearchObserver& observer) {
-    if (ahead_ == nullptr) Start();
+    if (!started_) Start();
+    if (ahead_ == nullptr) return RunHere(observer);
     for (;;) {
         const ReadAhead::Oldest oldest = ahead_->WaitForOldest(kPatience);
         if (oldest.finished) break;
@@ -40,6 +49,35 @@ FileSearchCounts FileSearch::Run(FileSearchObserver& observer) {
         if (!goesOn) break;
     }
     ahead_.reset();
+    return counts_;
+}
+
+// Without threads of its own the search walks and reads on this one, file after file.
+FileSearchCounts FileSearch::RunHere(FileSearchObserver& observer) {
+    class Sink : public ScanSink {
+    public:
+        Sink(FileSearch& search, FileSearchObserver& observer)
+            : search_(search), observer_(observer) {}
+        void OnResultLine(std::string_view line) override {
+            ++search_.counts_.hits;
+            observer_.OnResultLine(line);
+        }
+        bool GoesOn() override { return search_.GoesOn(observer_); }
+
+    private:
+        FileSearch& search_;
+        FileSearchObserver& observer_;
+    };
+    Sink sink(*this, observer);
+    FileScanner scanner(matcher_, settings_);
+    const auto onFile = [&](const std::string& path, NameInFolder file) {
+        ++counts_.files;
+        observer.OnFile(path);
+        scanner.Scan(path, file, sink);
+        return GoesOn(observer);
+    };
+    WalkFiles(SplitFilePatterns(request_.pattern), request_.subdirectories,
+              {onFile, [&] { return GoesOn(observer); }, folderListBytes_});
     return counts_;
 }
 

@@ -41,12 +41,14 @@ public:
 
     const TextMatcher& Matcher() const { return matcher_; }
     // Begins to read files ahead, on `workers` threads; 0 is one for each processor, up to a
-    // limit. Nothing is seen of it before `Run`.
+    // limit. Nothing is seen of it before `Run`. Where the system gives fewer threads, the search
+    // takes fewer, down to none: then `Run` reads the files itself.
     void Start(int workers = 0);
     // Starts when that has not been done, and passes every result line on. Runs once.
     FileSearchCounts Run(FileSearchObserver& observer);
 
 private:
+    FileSearchCounts RunHere(FileSearchObserver& observer);
     // Passes on the lines of the oldest file in hand until it ends.
     bool TakeOldest(const std::string& path, FileSearchObserver& observer);
     bool PassOn(const ResultLines& lines, FileSearchObserver& observer);
@@ -58,5 +60,6 @@ private:
     TextMatcher matcher_;
     std::unique_ptr<ReadAhead> ahead_;
     FileSearchCounts counts_;
+    bool started_ = false;
     bool stopped_ = false;
 };

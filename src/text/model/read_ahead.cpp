@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <new>
 #include <system_error>
 
 namespace {
@@ -36,18 +37,32 @@ private:
 };
 
 ReadAhead::ReadAhead(WalkRequest walk, const TextMatcher& matcher, const ScanSettings& settings,
-                     int workers)
+                     int workers, int spare)
     : matcher_(matcher), settings_(settings) {
-    threads_.emplace_back([this, walk = std::move(walk)] { Walk(walk); });
+    // As many threads as are to be left spare are started too, to see that the system has them;
+    // they end at once. Where it has not, the search makes do with fewer, and without a worker it
+    // starts none.
     try {
-        for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
+        threads_.emplace_back([this, walk = std::move(walk)] { Walk(walk); });
+        for (int i = 0; i < workers + spare; ++i) threads_.emplace_back([this, i] { Work(i); });
     } catch (const std::system_error&) {
-        // The system has no more threads to give: the search makes do with those it has.
-        if (threads_.size() < 2) {
-            End();
-            throw;
-        }
+    } catch (const std::bad_alloc&) {
     }
+    const int started = std::max(static_cast<int>(threads_.size()) - 1, 0);
+    const int kept = std::clamp(started - spare, 0, workers);
+    {
+        const std::scoped_lock lock(mutex_);
+        workers_ = kept;
+    }
+    fileAdded_.notify_all();
+    if (kept == 0) {
+        End();
+        threads_.clear();
+        return;
+    }
+    for (std::size_t i = 1 + static_cast<std::size_t>(kept); i < threads_.size(); ++i)
+        threads_[i].join();
+    threads_.resize(1 + static_cast<std::size_t>(kept));
 }
 
 ReadAhead::~ReadAhead() {
@@ -134,9 +149,11 @@ void ReadAhead::HandOver(File& file, ResultLines& lines, std::unique_lock<std::m
     if (file.taking) ready_.notify_one();
 }
 
-void ReadAhead::Work() {
-    FileScanner scanner(matcher_, settings_);
+void ReadAhead::Work(int index) {
     std::unique_lock lock(mutex_);
+    fileAdded_.wait(lock, [this] { return workers_ >= 0 || ending_; });
+    if (index >= workers_) return;
+    FileScanner scanner(matcher_, settings_);
     for (;;) {
         ++idle_;
         fileAdded_.wait(lock, [this] { return !unstarted_.empty() || ending_; });

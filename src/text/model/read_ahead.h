@@ -32,13 +32,16 @@ struct WalkRequest {
 
 class ReadAhead {
 public:
-    // The matcher and the settings must outlive it.
+    // The matcher and the settings must outlive it. It leaves the system at least `spare` threads
+    // to give to the rest of the program, and starts none when it has too few, which `Runs` tells.
     ReadAhead(WalkRequest walk, const TextMatcher& matcher, const ScanSettings& settings,
-              int workers);
+              int workers, int spare);
     // Ends the walk, and every search under way at its next chunk or hit, and waits for them.
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
+
+    bool Runs() const { return !threads_.empty(); }
 
     struct Oldest {
         const std::string* path = nullptr;  // valid until the file has been taken whole
@@ -76,7 +79,8 @@ private:
     void End();
     void Walk(const WalkRequest& walk);
     bool Add(const std::string& path);
-    void Work();
+    // The worker of that number ends at once when more were started than are kept.
+    void Work(int index);
     void HandOver(File& file, ResultLines& lines, std::unique_lock<std::mutex>& lock);
 
     // All that follows is guarded by the lock, but for `stop_`.
@@ -89,6 +93,7 @@ private:
     std::deque<File*> unstarted_;              // the oldest first
     std::size_t heldBytes_ = 0;                // of the lines handed over and not yet taken
     int idle_ = 0;                             // workers waiting for a file
+    int workers_ = -1;                         // that are kept; unknown while they are started
     bool walkWaits_ = false;
     bool awaitingFile_ = false;  // the taker waits for a file to come
     bool walked_ = false;

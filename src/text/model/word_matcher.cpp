@@ -103,7 +103,7 @@ Offset WordMatcher::NextCandidate(const SearchSpan& span, Offset pos, Offset end
 
 // Only single-byte letters fold here.
 bool WordMatcher::StandsAt(const Word& word, const SearchSpan& span, TextRange rest) const {
-    const SearchSpan text{word.text};
+    const SearchSpan text{word.text, LineEnds::CrLfOnly, span.leadBytes};
     if (text.Length() > rest.Length()) return false;
     for (Offset i = 0; i < text.Length();) {
         const SpanChar wanted = text.CharAt(i);

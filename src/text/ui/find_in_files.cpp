@@ -6,6 +6,7 @@
 #include "custom/model/operation_recorder.h"
 #include "platform/messages.h"
 #include "platform/qt_text.h"
+#include "res/strings.h"
 #include "res/strings_search.h"
 #include "shell/model/settings.h"
 #include "shell/ui/main_frame.h"
@@ -32,21 +33,63 @@ public:
     void OnFile(const std::string& path) override { path_ = path; }
     void OnResultLine(std::string_view line) override {
         pending_ += line;
-        ++count_;
+        pendingEnds_.push_back(pending_.size());
     }
     bool GoesOn() override {
         if (pending_.size() >= kLargestPiece && !Flush()) return false;
         if (!clock_.IsDue()) return true;
         fileLabel_->setText(FromPath(GetFileNameWithExt(path_)));
-        countLabel_->setText(QString::number(count_));
-        return Flush() && Pump() && results_.IsOpen();
+        const bool goesOn = Flush();
+        countLabel_->setText(QString::number(written_));
+        return goesOn && Pump() && results_.IsOpen();
     }
 
-    // False when the document is closed or full.
-    bool Flush() { return results_.IsOpen() && results_.AppendOutput(std::exchange(pending_, {})); }
+    // False when the document is closed or full. Only whole lines are written, as many as it can
+    // show.
+    bool Flush() {
+        if (!results_.IsOpen()) return false;
+        const auto room = static_cast<std::size_t>(std::max(results_.OutputRoom(), 0));
+        const std::size_t fitting = FittingLines(room);
+        const std::size_t bytes = fitting == 0 ? 0 : pendingEnds_[fitting - 1];
+        const bool refuses = fitting < pendingEnds_.size();
+        const TextModel& model = results_.Model();
+        const Offset before = model.Length();
+        const bool hasRoom = results_.AppendOutput(std::string_view(pending_).substr(0, bytes));
+        if (model.Length() != before) written_ += static_cast<long>(fitting);
+        // The document tells its limit only when the rows reach it.
+        if (refuses && hasRoom) {
+            ShowOncePerCommand(pendingEnds_[fitting] > room ? Str::OverMaxCharacters
+                                                            : Str::OverMaxLines);
+        }
+        pending_.clear();
+        pendingEnds_.clear();
+        return hasRoom && !refuses;
+    }
+    // Result lines written to the document.
+    long Written() const { return written_; }
 
 private:
     static constexpr std::size_t kLargestPiece = 16'384;
+
+    // How many of the pending lines the document can take, within `room` bytes, and show.
+    std::size_t FittingLines(std::size_t room) const {
+        const TextModel& model = results_.Model();
+        const TextRange end{model.Length(), model.Length()};
+        const auto fits = [&](std::size_t lines) {
+            const std::size_t bytes = pendingEnds_[lines - 1];
+            return bytes <= room &&
+                   !model.WouldHide(end, std::string_view(pending_).substr(0, bytes));
+        };
+        if (pendingEnds_.empty() || fits(pendingEnds_.size())) return pendingEnds_.size();
+        // The first so many fit, and one more would not.
+        std::size_t low = 0;
+        std::size_t high = pendingEnds_.size();
+        while (high - low > 1) {
+            const std::size_t middle = low + (high - low) / 2;
+            (fits(middle) ? low : high) = middle;
+        }
+        return low;
+    }
 
     CQuenzDoc& results_;
     QLabel* fileLabel_ = new QLabel;
@@ -54,7 +97,8 @@ private:
     RepaintClock clock_;
     std::string path_;
     std::string pending_;
-    long count_ = 0;
+    std::vector<std::size_t> pendingEnds_;  // of each line in `pending_`
+    long written_ = 0;
 };
 
 std::optional<FindInFilesRequest> AskForRequest() {
@@ -88,8 +132,9 @@ FileSearchCounts SearchInto(CQuenzDoc& results, FileSearch& search) {
     }
     CFindProgressDlg progress(results);
     progress.show();
-    const FileSearchCounts counts = search.Run(progress);
+    FileSearchCounts counts = search.Run(progress);
     progress.Flush();
+    counts.hits = progress.Written();
     return counts;
 }
 

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <ranges>
 #include <thread>
 
 #include "shell/model/settings.h"
 #include "support/bytes.h"
+#include "support/no_threads.h"
 #include "support/temp_dir.h"
 #include "text/model/file_walk.h"
 #include "text/model/tag_line.h"
@@ -28,6 +30,7 @@ protected:
     void TearDown() override {
         g_multiText = 0;
         g_isShiftJisFont = false;
+        g_crlfEqualSjis = 0;
     }
 
     // The result lines, without the folder and the line end.
@@ -36,7 +39,9 @@ protected:
         lines_.clear();
         const FindInFilesRequest request{find, *ResolveFindPattern(pattern, dir_.Path()), options};
         FileSearch search(request, code);
+        if (beforeStart_) beforeStart_();
         search.Start(workers_);
+        if (afterStart_) afterStart_();
         counts_ = search.Run(*this);
         EXPECT_EQ(counts_.hits, std::ssize(lines_));
         return lines_;
@@ -47,6 +52,8 @@ protected:
     int workers_ = 0;
     std::size_t stopAfter_ = SIZE_MAX;
     bool slowStart_ = false;  // the first line is taken late, so that the workers run ahead
+    std::function<void()> beforeStart_;
+    std::function<void()> afterStart_;
 
 private:
     void OnFile(const std::string&) override {}
@@ -213,6 +220,51 @@ TEST_F(FindInFiles, ReadsFilesInTheChosenCode) {
     EXPECT_THAT(Search(Sjis("字"), {}, "*", TextCode::Auto),
                 ElementsAre(Sjis("euc(2): 漢字"), Sjis("jis(1): 漢字")));
     EXPECT_THAT(Search(Sjis("字")), ElementsAre());
+}
+
+// Settings change while a search runs, when a document is made or a setting chosen: the search
+// keeps to those that were in force when it began.
+TEST_F(FindInFiles, KeepsToTheSettingsOfItsStart) {
+    g_crlfEqualSjis = 1;
+    g_isShiftJisFont = true;
+    for (int i = 0; i < 100; ++i) {
+        dir_.Write("euc" + std::to_string(i), Iconv("漢字 or\r\n", "UTF-8", "EUC-JP"));
+    }
+    afterStart_ = [] {
+        g_crlfEqualSjis = 0;
+        g_isShiftJisFont = false;
+    };
+    // Taken as Shift JIS for its CR LF, the file is not converted.
+    EXPECT_THAT(Search(Sjis("字"), {}, "*", TextCode::Auto), ElementsAre());
+    g_crlfEqualSjis = 1;
+    g_isShiftJisFont = true;
+    g_multiText = 1;
+    EXPECT_EQ(Search(Iconv("字 or 漢", "UTF-8", "EUC-JP")).size(), 100u);
+}
+
+// Where the system gives no thread, the search reads on the thread that runs it.
+TEST_F(FindInFiles, SearchesWithoutThreadsOfItsOwn) {
+    dir_.Write("a/b", "x\nx");
+    dir_.Write("c", "-\nx");
+    std::optional<NoNewThreads> noThreads;
+    beforeStart_ = [&] { noThreads.emplace(); };
+    afterStart_ = [&] { noThreads.reset(); };
+    EXPECT_THAT(Search("x"), ElementsAre("c(2): x", "a/b(1): x", "a/b(2): x"));
+    EXPECT_EQ(counts_.files, 2);
+}
+
+// Files of the system's own tell no size, and some never end.
+TEST_F(FindInFiles, ReadsAFileThatTellsNoSizeNoFurtherThanADocumentCouldHold) {
+    struct : ::FileSearchObserver {
+        void OnFile(const std::string&) override {}
+        void OnResultLine(std::string_view line) override { lines.emplace_back(line); }
+        bool GoesOn() override { return true; }
+        Lines lines;
+    } observer;
+    FileSearch search({"Threads:", "/proc/self/pagemap status", {}, false}, TextCode::ShiftJis);
+    const FileSearchCounts counts = search.Run(observer);
+    EXPECT_EQ(counts.files, 2);
+    EXPECT_THAT(observer.lines, ElementsAre(StartsWith("/proc/self/status(")));
 }
 
 TEST(FilePatterns, StartFromTheChosenFolderWhateverItsName) {

@@ -2,7 +2,10 @@
 #include <QFileSystemModel>
 #include <QProcess>
 #include <QTreeView>
+#include <algorithm>
 
+#include "platform/qt_text.h"
+#include "res/strings.h"
 #include "search_fixture.h"
 #include "text/model/find_context.h"
 
@@ -127,6 +130,24 @@ TEST_F(FindInFiles, ReplaysWithoutItsDialogAndLeavesNoEmptyDocument) {
     ExpectCounts(1, 1);
     g_operationRecorder.Play();
     EXPECT_EQ(Text(), path + "(1): x\r\n");
+}
+
+// The result stops at the last row that the document can show, and the count is of what it holds.
+TEST_F(FindInFiles, CountsTheLinesThatTheDocumentTook) {
+    Home().Write("a.c", Repeat("x\n", 100'100));
+    ExpectRequest("x", "*.c");
+    ExpectMessage(Tr(Str::OverMaxLines));
+    QString counts;
+    ExpectDialog([&](QDialog& dialog) {
+        counts = dynamic_cast<QMessageBox&>(dialog).text();
+        dialog.accept();
+    });
+    ChooseFromMenu(Cmd::FindInFiles);
+    const std::string text = Text();
+    ASSERT_TRUE(text.ends_with("\r\n"));
+    const auto lines = std::ranges::count(text, '\n');
+    EXPECT_LE(lines, Window().Rows().RowCount());
+    EXPECT_EQ(counts, QString("Searched files : 1\n\nFound count : %1").arg(lines));
 }
 
 TEST_F(FindInFiles, StopOrClosingEndsTheRun) {
