@@ -8,7 +8,8 @@ void Fuzz(std::string_view input) {
     const std::optional<TagTarget> target = ParseTagLine(input);
     if (!target) return;
     Require(target->line >= 0 && target->line < 99'999, "the line number has five digits");
-    const bool onDisk = FileExists(target->path);
+    Require(target->path.find('\0') == std::string::npos, "a name holds no NUL");
+    const bool onDisk = FileExists(target->path) && !IsDirectory(target->path);
     Require(onDisk || input.starts_with(target->path), "the name is the line's start");
     const std::string line = FormatResultLine(target->path, target->line + 1, input);
     Require(line.ends_with("\r\n"), "a result line ends in CR LF");

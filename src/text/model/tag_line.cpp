@@ -29,7 +29,9 @@ std::optional<std::string> FileNamed(std::string_view name) {
 }
 
 std::optional<TagTarget> MakeTarget(std::string_view path, std::string_view digits) {
-    if (path.size() < 2 || digits.size() > kMaxLineDigits) return std::nullopt;
+    // A NUL would end the name early on its way to the file system.
+    if (path.size() < 2 || path.find('\0') != path.npos || digits.size() > kMaxLineDigits)
+        return std::nullopt;
     const int number = std::stoi(std::string(digits));
     if (number == 0) return std::nullopt;
     return TagTarget{std::string(path), number - 1};

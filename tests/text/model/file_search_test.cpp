@@ -251,6 +251,8 @@ TEST(TagLine, NamesAFileAndALine) {
          {"", "/a/b(0): x", "b.txt(3): x", "/a/b(123456): x", "/a/b(12", "/(1)"}) {
         EXPECT_EQ(ParseTagLine(line), std::nullopt) << line;
     }
+    // The file system would see no more of the name than "/etc/passwd".
+    EXPECT_EQ(ParseTagLine(std::string_view("/etc/passwd\0x(1): x", 19)), std::nullopt);
 
     const TempDir dir;
     const std::string path = dir.Write("copy(1).txt", "");
