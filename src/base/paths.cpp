@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/ascii.h"
@@ -22,6 +23,27 @@ std::string DirectoryOf(std::string_view path) {
 
 std::string JoinPath(std::string_view directory, std::string_view name) {
     return fs::path(directory) / name;
+}
+
+namespace {
+
+bool IsPlainAscii(std::string_view bytes) {
+    return std::ranges::all_of(bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+std::string PathAsText(std::string_view path, CodePage page) {
+    if (IsPlainAscii(path) || !IsWellFormedUtf8(path)) return std::string(path);
+    std::string text = EncodeUtf8(path, page);
+    return DecodeToUtf8(text, page) == path ? text : std::string(path);
+}
+
+std::optional<std::string> PathFromText(std::string_view text, CodePage page) {
+    if (IsPlainAscii(text)) return std::nullopt;
+    std::string path = DecodeToUtf8(text, page);
+    if (PathAsText(path, page) != text) return std::nullopt;
+    return path;
 }
 
 std::string FullPath(const std::string& path) {

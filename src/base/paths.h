@@ -1,8 +1,11 @@
 // File names. A path is native bytes with "/" and never passes through a document's code page.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "base/code_page.h"
 
 // The longest path that the stored formats hold. A longer one is refused, never cut.
 inline constexpr std::size_t kMaxPath = 260;
@@ -18,6 +21,14 @@ std::string FileStem(std::string_view path);
 // "/dir" for "/dir/a.txt", "/" for "/a.txt", empty for "a.txt".
 std::string DirectoryOf(std::string_view path);
 std::string JoinPath(std::string_view directory, std::string_view name);
+
+// A path written into a document speaks the locale's charset there: a name that is well-formed
+// UTF-8 and not plain ASCII becomes the page's bytes when each of its characters has bytes that
+// read back as that character; any other name keeps its own bytes.
+std::string PathAsText(std::string_view path, CodePage page = ActiveCodePage());
+// The UTF-8 name that `PathAsText` wrote as `text`, when it converted one; the name on disk may
+// as well be `text` itself.
+std::optional<std::string> PathFromText(std::string_view text, CodePage page = ActiveCodePage());
 
 // Absolute and without "." or "..", from the current directory.
 std::string FullPath(const std::string& path);

@@ -351,7 +351,10 @@ CNumEdit* Form::ScaledNumber(const QString& label, int& value, Range range, cons
     Rule([edit, entered, range, scale] {
         if (!edit->isEnabled() || entered()) return true;
         const bool whole = scale == 1;
-        if (!edit->Value()) return Refuse(edit, Tr(whole ? Str::EnterInteger : Str::EnterNumber));
+        // A plain integer field has no limits of its own to name: what does not fit is no integer.
+        const bool plain = whole && range.min == kAnyValue.min && range.max == kAnyValue.max;
+        if (!edit->Value() || plain)
+            return Refuse(edit, Tr(whole ? Str::EnterInteger : Str::EnterNumber));
         const auto shown = [scale](int limit) {
             return QString::number(double(limit) / scale, 'g', 12);
         };

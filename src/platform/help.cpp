@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,11 +13,25 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/qt_text.h"
 #include "res/help_topics.h"
 
 namespace {
+
+// A Japanese glyph fills its em where a Latin letter fills half of it, so the Japanese guide takes
+// the Japanese face at the size whose lines are as tall as the English guide's.
+QFont JapaneseGuideFont() {
+    const int englishHeight =
+        QFontMetrics(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).height();
+    QFont font = CreateTableFont(TableFace::PGothic, 1);
+    for (int pixels = 1; pixels <= englishHeight; ++pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).height() >= englishHeight) break;
+    }
+    return font;
+}
 
 // It belongs to the dialog that asked for help, if any, so that it takes input beside a modal one.
 class HelpViewer : public QDialog {
@@ -26,6 +42,7 @@ public:
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         auto* layout = new QVBoxLayout(this);
+        if (!g_englishMode) browser_->setFont(JapaneseGuideFont());
         layout->addWidget(browser_);
         layout->addWidget(buttons);
         resize(640, 560);

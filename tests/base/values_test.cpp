@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "base/byte_io.h"
 #include "base/code_page.h"
 #include "base/color.h"
@@ -52,6 +54,28 @@ TEST(Paths, Wildcards) {
     for (const auto& [name, pattern, matches] : cases) {
         EXPECT_EQ(MatchesWildcard(name, pattern), matches) << name << " " << pattern;
     }
+}
+
+TEST(Paths, AreWrittenIntoADocumentAsTheLocaleSpeaksAndFoundAgain) {
+    const std::string sjisName = Sjis("/資料/メモ.txt");
+    // path, its text under 932, its text under 1252; whether the text under 932 leads back to it
+    const std::tuple<std::string, std::string, std::string, bool> cases[] = {
+        {"/a/b.txt", "/a/b.txt", "/a/b.txt", false},
+        {"/資料 2024/メモ.txt", Sjis("/資料 2024/メモ.txt"), "/資料 2024/メモ.txt", true},
+        {"/café/x", "/café/x", "/caf\xE9/x", false},
+        // Not UTF-8, so bytes of the page already, or of no page at all.
+        {sjisName, sjisName, sjisName, false},
+        {"/\xFF\xFE", "/\xFF\xFE", "/\xFF\xFE", false},
+        // A character that the page lacks, and one whose bytes read back as another.
+        {"/한국/メモ", "/한국/メモ", "/한국/メモ", false},
+        {"/1〜3.txt", "/1〜3.txt", "/1〜3.txt", false},
+    };
+    for (const auto& [path, japanese, western, found] : cases) {
+        EXPECT_EQ(PathAsText(path, CodePage::ShiftJis932), japanese) << path;
+        EXPECT_EQ(PathAsText(path, CodePage::Western1252), western) << path;
+        EXPECT_EQ(PathFromText(japanese, CodePage::ShiftJis932) == path, found) << path;
+    }
+    EXPECT_EQ(PathFromText("/caf\xE9/x", CodePage::Western1252), "/café/x");
 }
 
 TEST(Paths, HtmlFileNames) {

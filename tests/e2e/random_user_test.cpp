@@ -684,6 +684,19 @@ protected:
         LaunchEditor();
     }
 
+    // The window manager's own keys may have iconified a window of the program, which then takes
+    // no key: as a person would, the user brings it back before closing it.
+    void BringBackIconifiedWindows() {
+        const QStringList windows =
+            QString::fromStdString(Xdo({"search", "--pid", QString::number(pid_)}))
+                .split('\n', Qt::SkipEmptyParts);
+        for (const QString& id : windows) {
+            if (Xdo({"-id", id, "WM_STATE"}, "xprop").find("Iconic") == std::string::npos) continue;
+            log_.Add("driver", "bring back the iconified window " + id.toStdString());
+            Xdo({"windowmap", "--sync", id, "windowactivate", id});
+        }
+    }
+
     // Answers No to every question of saving, and closes all else, until the program ends. A
     // message box that holds its ground gets another key each time: its buttons may have no
     // mnemonics in the language of the program.
@@ -692,6 +705,7 @@ protected:
         QString last;
         for (const auto deadline = Clock::now() + kExitPatience; Clock::now() < deadline;) {
             if (editor_->waitForFinished(300)) return true;
+            if (tries % 4 == 0) BringBackIconifiedWindows();
             const Window window = Focus();
             tries = window.id == last ? tries + 1 : 0;
             last = window.id;

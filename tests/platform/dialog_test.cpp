@@ -17,27 +17,36 @@ using Dialogs = EditorTest;
 
 TEST_F(Dialogs, ARefusedFieldKeepsTheFocusAndNothingIsStored) {
     std::string text = "old";
-    int number = 5, tenths = 0, choice = -1;
+    int number = 5, tenths = 0, choice = -1, plain = 3;
     Dialog dialog("Fields");
     dialog.Fields().Text("Text", text, 10);
     CNumEdit* numberField = dialog.Fields().Number("Number", number, {1, 9});
+    dialog.Fields().Number("Plain", plain, kAnyValue);
     dialog.Fields().Millimetres("Length", tenths, {0, 100});
     QComboBox* choiceField = dialog.Fields().Choice("Choice", {"a", "b"}, choice);
 
     ExpectDialog([&](QDialog&) {
         Fill(dialog, "Text", "new");
-        const std::tuple<const char*, const char*, const char*> refusals[] = {
-            {"", "0", "Please enter an integer."},
-            {"99999999999", "0", "Please enter an integer between 1 and 9."},
-            {"9", "10.01", "Please enter a number between 0 and 10."},
-            {"10", "0.35", "Please enter an integer between 1 and 9."},
+        const std::tuple<const char*, const char*, const char*, const char*> refusals[] = {
+            {"", "3", "0", "Please enter an integer."},
+            {"99999999999", "3", "0", "Please enter an integer between 1 and 9."},
+            {"9", "3", "10.01", "Please enter a number between 0 and 10."},
+            {"10", "3", "0.35", "Please enter an integer between 1 and 9."},
+            {"9", "-2147483649", "0.35", "Please enter an integer."},
+            {"9", "", "0.35", "Please enter an integer."},
         };
-        for (const auto& [entered, length, message] : refusals) {
+        for (const auto& [entered, plainText, length, message] : refusals) {
             Fill(dialog, "Number", entered);
+            Fill(dialog, "Plain", plainText);
             Fill(dialog, "Length", length);
             ExpectMessage(message);
             Click(dialog, "OK");
         }
+        EXPECT_EQ(&FindWidget(dialog, "Plain"), dialog.focusWidget());
+        Fill(dialog, "Plain", "-2147483648");
+        Fill(dialog, "Number", "10");
+        ExpectMessage("Please enter an integer between 1 and 9.");
+        Click(dialog, "OK");
         EXPECT_EQ(dialog.focusWidget(), numberField);
         Fill(dialog, "Number", "9");
         Click(dialog, "OK");
@@ -48,7 +57,8 @@ TEST_F(Dialogs, ARefusedFieldKeepsTheFocusAndNothingIsStored) {
         Click(dialog, "OK");
     });
     EXPECT_TRUE(dialog.Run());
-    EXPECT_EQ(std::tie(text, number, tenths, choice), std::tuple("new", 9, 3, 1));
+    EXPECT_EQ(std::tie(text, number, tenths, choice, plain),
+              std::tuple("new", 9, 3, 1, std::numeric_limits<int>::min()));
 }
 
 TEST_F(Dialogs, UntouchedFieldsKeepTheirValues) {

@@ -34,6 +34,10 @@ std::string FromNative(std::string_view text, const TemplateValues& values) {
     return values.bytes == TemplateBytes::Native ? std::string(text) : EncodeUtf8(text);
 }
 
+std::string PathText(std::string_view path, const TemplateValues& values) {
+    return values.bytes == TemplateBytes::Native ? std::string(path) : PathAsText(path);
+}
+
 // Nothing for a byte that is no code.
 std::optional<std::string> ValueOf(char code, const TemplateValues& values) {
     switch (code) {
@@ -43,7 +47,7 @@ std::optional<std::string> ValueOf(char code, const TemplateValues& values) {
             return std::to_string(values.line);
         case 'f':
         case 'n':
-            return FromNative(code == 'f' ? values.path : GetFileNameWithExt(values.path), values);
+            return PathText(code == 'f' ? values.path : GetFileNameWithExt(values.path), values);
         case 'D':
             return FormatTime('c', values.time);
         case 'z':

@@ -18,8 +18,20 @@ std::string_view DigitsInParentheses(std::string_view text) {
     return close != text.npos && text[close] == ')' ? text.substr(1, close - 1) : "";
 }
 
+// The file on disk that a name in a result line stands for.
+std::optional<std::string> FileNamed(std::string_view name) {
+    const auto isFile = [](const std::string& path) {
+        return FileExists(path) && !IsDirectory(path);
+    };
+    if (std::string path(name); isFile(path)) return path;
+    if (std::optional<std::string> path = PathFromText(name); path && isFile(*path)) return path;
+    return std::nullopt;
+}
+
 std::optional<TagTarget> MakeTarget(std::string_view path, std::string_view digits) {
-    if (path.size() < 2 || digits.size() > kMaxLineDigits) return std::nullopt;
+    // A NUL would end the name early on its way to the file system.
+    if (path.size() < 2 || path.find('\0') != path.npos || digits.size() > kMaxLineDigits)
+        return std::nullopt;
     const int number = std::stoi(std::string(digits));
     if (number == 0) return std::nullopt;
     return TagTarget{std::string(path), number - 1};
@@ -28,8 +40,8 @@ std::optional<TagTarget> MakeTarget(std::string_view path, std::string_view digi
 }  // namespace
 
 std::string FormatResultLine(std::string_view path, long line, std::string_view text) {
-    const std::size_t room = kMaxResultLength - std::min(path.size(), kMaxResultLength);
-    std::string result(path);
+    std::string result = PathAsText(path);
+    const std::size_t room = kMaxResultLength - std::min(result.size(), kMaxResultLength);
     result.append("(").append(std::to_string(line)).append("): ");
     return result.append(CutAtCharacter(text, room)).append(kCrLf);
 }
@@ -41,8 +53,12 @@ std::optional<TagTarget> ParseTagLine(std::string_view line) {
     for (std::size_t open = line.find('('); open < kMaxPath; open = line.find('(', open + 1)) {
         const std::string_view digits = DigitsInParentheses(line.substr(open));
         if (digits.empty()) continue;
-        const std::optional<TagTarget> target = MakeTarget(line.substr(0, open), digits);
-        if (target && FileExists(target->path) && !IsDirectory(target->path)) return target;
+        std::optional<TagTarget> target = MakeTarget(line.substr(0, open), digits);
+        if (const std::optional<std::string> file =
+                target ? FileNamed(target->path) : std::nullopt) {
+            target->path = *file;
+            return target;
+        }
         if (std::exchange(isFirst, false)) first = target;
     }
     return first;

@@ -1,5 +1,5 @@
 // The result lines of Find In Files, «/dir/name(12): text», which the tag jumps read back. The path
-// stands there in its native bytes, so that every file name comes back exactly.
+// stands there as a document shows a file name, and the jump finds the file that it stands for.
 #pragma once
 
 #include <optional>
@@ -20,5 +20,5 @@ struct TagTarget {
 };
 
 // The name ends at the first number in parentheses; at a later one when only that makes it the name
-// of a file, as in «/dir/copy(1).txt(12): text».
+// of a file, as in «/dir/copy(1).txt(12): text». Where it names a file, the path is that file's.
 std::optional<TagTarget> ParseTagLine(std::string_view line);

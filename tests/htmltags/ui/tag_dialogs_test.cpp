@@ -126,6 +126,21 @@ TEST_F(TagDialogs, RefusedNumbersKeepTheDialogOpen) {
     EXPECT_EQ(Text(), R"(<TEXTAREA NAME="" COLS=1024></TEXTAREA>)");
 }
 
+TEST_F(TagDialogs, TheImagesSpacesAreRefusedAsPlainIntegers) {
+    OpenHtml("");
+    ExpectDialog([this](QDialog& dialog) {
+        for (const char* label : {"Horizontal:", "Vertical:"}) {
+            ExpectMessage("Please enter an integer.");
+            Enter(dialog, {{label, "2147483648"}, {"OK"}});
+            EXPECT_EQ(dialog.focusWidget(), &FindWidget(dialog, label));
+            Enter(dialog, {{label, "-2147483648"}});
+        }
+        Enter(dialog, {{"OK"}});
+    });
+    ChooseFromMenu(Cmd::HtmlImage);
+    EXPECT_EQ(Text(), R"(<IMG SRC="" HSPACE=-2147483648 VSPACE=-2147483648>)");
+}
+
 TEST_F(TagDialogs, AMinusBeepsWhereNegativesAreRefusedAndAPastedOneGetsTheFieldsMessage) {
     OpenHtml("");
     QApplication::clipboard()->setText("-5");

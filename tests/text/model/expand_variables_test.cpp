@@ -45,6 +45,22 @@ TEST(ExpandVariables, TheTimeZoneIsNamed) {
     tzset();
 }
 
+// As a result line of Find In Files writes them.
+TEST(ExpandVariables, WritesTheFileNameAsTheDocumentShowsIt) {
+    g_isShiftJisFont = true;
+    TemplateValues values = Values();
+    const std::pair<std::string, std::string> names[] = {
+        {"/資料/メモ.txt", Sjis("/資料/メモ.txt メモ.txt")},
+        {"/資料/é.txt", "/資料/é.txt é.txt"},
+        {"/d/" + Sjis("メモ"), "/d/" + Sjis("メモ") + " " + Sjis("メモ")},
+    };
+    for (const auto& [path, expected] : names) {
+        values.path = path;
+        EXPECT_EQ(ExpandVariables("$f $n", values), expected) << path;
+    }
+    g_isShiftJisFont = false;
+}
+
 TEST(ExpandVariables, KeepsPairsWholeInDocumentTextOnly) {
     g_isShiftJisFont = true;
     EXPECT_EQ(ExpandVariables(Repeat("a", 255) + Sjis("亜"), Values()), Repeat("a", 255));

@@ -267,6 +267,24 @@ TEST_F(FindInFiles, ReadsAFileThatTellsNoSizeNoFurtherThanADocumentCouldHold) {
     EXPECT_THAT(observer.lines, ElementsAre(StartsWith("/proc/self/status(")));
 }
 
+// The names on disk are UTF-8, bytes of the page, and UTF-8 whose characters the page lacks.
+TEST_F(FindInFiles, WritesJapaneseNamesAsTheDocumentShowsThemAndJumpsBackToTheFiles) {
+    g_isShiftJisFont = true;
+    const std::string names[] = {"資料 2024/メモ(1).txt", Sjis("古い.txt"), "한국.txt"};
+    for (const std::string& name : names) dir_.Write(name, "x\nfindme here\n");
+    const Lines lines = Search("findme");
+    EXPECT_THAT(lines, testing::UnorderedElementsAre(Sjis("資料 2024/メモ(1).txt(2): findme here"),
+                                                     Sjis("古い.txt(2): findme here"),
+                                                     "한국.txt(2): findme here"));
+    for (const std::string& line : lines) {
+        const std::optional<TagTarget> target = ParseTagLine(dir_.Path() + "/" + line);
+        ASSERT_TRUE(target) << line;
+        EXPECT_EQ(target->line, 1);
+        EXPECT_TRUE(std::ranges::count(names, target->path.substr(dir_.Path().size() + 1)) == 1)
+            << line;
+    }
+}
+
 TEST(FilePatterns, StartFromTheChosenFolderWhateverItsName) {
     for (const std::string folder : {"/", "/src/", "/my files/", "/a \"b\"/", "/a\"b/"}) {
         EXPECT_THAT(SplitFilePatterns(*ResolveFindPattern("\"x y.c\" sub/*.h /abs/*", folder)),
@@ -285,6 +303,8 @@ TEST(TagLine, NamesAFileAndALine) {
          {"", "/a/b(0): x", "b.txt(3): x", "/a/b(123456): x", "/a/b(12", "/(1)"}) {
         EXPECT_EQ(ParseTagLine(line), std::nullopt) << line;
     }
+    // The file system would see no more of the name than "/etc/passwd".
+    EXPECT_EQ(ParseTagLine(std::string_view("/etc/passwd\0x(1): x", 19)), std::nullopt);
 
     const TempDir dir;
     const std::string path = dir.Write("copy(1).txt", "");
