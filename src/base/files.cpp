@@ -91,6 +91,3 @@ bool CanReadAndWrite(const std::string& path) {
     return access(path.c_str(), R_OK | W_OK) == 0;
 }
 
-bool RemoveFile(const std::string& path) {
-    return unlink(path.c_str()) == 0;
-}

@@ -122,4 +122,7 @@ bool FileExists(const std::string& path);
 bool ProgramExists(const std::string& command);
 bool IsDirectory(const std::string& path);
 bool CanReadAndWrite(const std::string& path);
-bool RemoveFile(const std::string& path);
+// Removes the name, walked as a write is (`FindWriteTarget`), so that a link or a folder that
+// another user put on the way removes nothing of the user's elsewhere; a link at the end goes
+// itself. With `inFolder`, only where the name still leads into that folder.
+bool RemoveFile(const std::string& path, std::optional<FolderId> inFolder = std::nullopt);

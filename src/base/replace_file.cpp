@@ -374,6 +374,14 @@ void SetKeptCopyFolder(std::string folder) {
     g_keptCopyFolder = std::move(folder);
 }
 
+bool RemoveFile(const std::string& path, std::optional<FolderId> inFolder) {
+    const WriteTarget target = FindWriteTarget(path);
+    struct stat folder {};
+    if (target.error || fstat(*target.folder, &folder) != 0) return false;
+    if (inFolder && *inFolder != FolderId{folder.st_dev, folder.st_ino}) return false;
+    return unlinkat(*target.folder, target.name.c_str(), 0) == 0;
+}
+
 std::optional<FileError> ReplaceFile(const std::string& path, Pieces pieces,
                                      const ReplaceOptions& options) {
     if (path.empty()) return FileError::NotFound;

@@ -173,6 +173,31 @@ TEST(ReplaceFile, WritesIntoNoFolderButTheOneThatItWasGiven) {
     EXPECT_EQ(written, *read);
 }
 
+// Taking back a file, as a failed Save As does, is a write too: it removes nothing through a
+// folder that was replaced, nor through a link that a group member planted.
+TEST(RemoveFile, RemovesNothingOfTheUsersElsewhere) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give folders and links owners of their own";
+    const SharedFolder share;
+    share.Link("share/mydocs", "home/docs", kUser);
+    share.Link("share/decoy", "home/docs", kOther);
+    ASSERT_EQ(seteuid(kUser), 0);
+    const std::optional<FolderId> read = WriteFolderOf(share.Path("share/work/notes.txt"));
+    ASSERT_EQ(seteuid(0), 0);
+    ASSERT_TRUE(read);
+    fs::rename(share.Path("share/work"), share.Path("share/work.moved"));
+    fs::rename(share.Path("share/mydocs"), share.Path("share/work"));
+    ASSERT_EQ(seteuid(kUser), 0);
+    const bool replaced = RemoveFile(share.Path("share/work/notes.txt"), read);
+    const bool planted = RemoveFile(share.Path("share/decoy/notes.txt"));
+    const bool own = RemoveFile(share.Path("share/work.moved/notes.txt"), read);
+    ASSERT_EQ(seteuid(0), 0);
+    EXPECT_FALSE(replaced);
+    EXPECT_FALSE(planted);
+    EXPECT_EQ(share.Read("home/docs/notes.txt"), "own text");
+    EXPECT_TRUE(own);
+    EXPECT_FALSE(fs::exists(share.Path("share/work.moved/notes.txt")));
+}
+
 // A group member swaps a link of theirs with the user's folder just as she saves: the save goes
 // on in the folder that it walked into.
 TEST(ReplaceFile, WritesIntoTheFolderThatItJudgedWhateverIsSwappedMeanwhile) {

@@ -73,8 +73,9 @@ bool SaveDocument(Document& document, const std::string& path, const std::string
             document.SetPath(choice->path);
             return true;
         }
-        // A failed Save As takes back the file that it made; one that was there stays.
-        if (savingAs && !existed) RemoveFile(choice->path);
+        // A failed Save As takes back the file that it made, in the folder that it made it in; one
+        // that was there stays.
+        if (savingAs && !existed && folder) RemoveFile(choice->path, folder);
         if (outcome != SaveOutcome::LinkRefused && outcome != SaveOutcome::FolderReplaced) {
             return false;
         }
