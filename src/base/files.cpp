@@ -90,4 +90,3 @@ bool IsDirectory(const std::string& path) {
 bool CanReadAndWrite(const std::string& path) {
     return access(path.c_str(), R_OK | W_OK) == 0;
 }
-
