@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <thread>
 
+#include "app/qt_setup.h"
 #include "base/files.h"
 #include "base/paths.h"
 #include "custom/ui/install.h"
@@ -35,7 +36,8 @@
 
 namespace {
 
-void ReadOwnFiles(const std::string& executablePath) {
+// What it finds damaged, to be shown in the program's face.
+std::vector<Message> ReadOwnFiles(const std::string& executablePath) {
     SetProgramPaths(executablePath);
     g_profile.Load(g_profilePath);
     if (!LoadSettings()) Beep();
@@ -45,8 +47,10 @@ void ReadOwnFiles(const std::string& executablePath) {
     g_programDataFile.Register(DataSlot::SearchContext, g_findContext);
     g_programDataFile.Register(DataSlot::ExtractLines, g_extractSettings);
     g_programDataFile.Register(DataSlot::FreeConversion, g_freeConversion);
-    if (const auto failure = g_programDataFile.Load(g_programDataFilePath)) ShowMessage(*failure);
-    if (const auto failure = g_keyAssignTable.Load()) ShowMessage(*failure);
+    std::vector<Message> failures;
+    if (auto failure = g_programDataFile.Load(g_programDataFilePath)) failures.push_back(*failure);
+    if (auto failure = g_keyAssignTable.Load()) failures.push_back(*failure);
+    return failures;
 }
 
 // The faces of the bars and of the text as the settings stand, in the order in which the window
@@ -119,9 +123,13 @@ void OpenFirstDocuments(const CommandLine& commandLine) {
 void CQuenzApp::InitInstance(const std::string& executablePath,
                              const std::vector<std::string>& arguments) {
     // Reading the list of installed fonts takes as long as building the frame up to its first
-    // font, so it is read meanwhile. The font database guards itself with a lock.
-    const std::jthread fontList([] { QFontDatabase::families(); });
-    ReadOwnFiles(executablePath);
+    // font, so it is read meanwhile, and the face of the program's windows is looked up in it.
+    // The font database guards itself with a lock.
+    std::jthread fontList([] {
+        QFontDatabase::families();
+        ProgramFamily();
+    });
+    const std::vector<Message> failures = ReadOwnFiles(executablePath);
     // The faces are looked up and the pictures drawn meanwhile as well, each in time for the
     // first to show it. A face is looked up in the list of fonts, which is waited for.
     const std::jthread faces([faces = FirstFaces()] {
@@ -129,6 +137,11 @@ void CQuenzApp::InitInstance(const std::string& executablePath,
         for (const LogFont& face : faces) DisplayFamily(face);
     });
     PicturesAhead pictures(FirstPictures());
+    // A window takes the program's face as it is made. Where that is a face of its own, this
+    // thread waits for the answer rather than reading the font list itself.
+    if (!g_englishMode) fontList.join();
+    UseProgramFont();
+    for (const Message& failure : failures) ShowMessage(failure);
     CreateMainFrame();
     InstallFeatures();
     frame_->ShowWithSavedPlacement();
