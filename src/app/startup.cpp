@@ -14,6 +14,7 @@
 #include "platform/command_widgets.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
+#include "platform/qt_text.h"
 #include "platform/svg_pictures.h"
 #include "platform/workspace.h"
 #include "res/strings.h"
@@ -133,6 +134,8 @@ void CQuenzApp::InitInstance(const std::string& executablePath,
     // The faces are looked up and the pictures drawn meanwhile as well, each in time for the
     // first to show it. A face is looked up in the list of fonts, which is waited for.
     const std::jthread faces([faces = FirstFaces()] {
+        // Their names are bytes of code page 932, whose table is built while the list is read.
+        for (const LogFont& face : faces) FromBytes(face.faceName, CodePage::ShiftJis932);
         QFontDatabase::families();
         for (const LogFont& face : faces) DisplayFamily(face);
     });

@@ -239,6 +239,22 @@ std::string EncodeUtf8(std::string_view utf8, CodePage page) {
     return bytes;
 }
 
+std::string EncodeBuiltInText(std::string_view utf8) {
+    // Where each character has a single code, the C library writes what the table holds.
+    Converter encoder("CP932", "UTF-8");
+    std::string input(utf8);
+    std::string output(input.size(), '\0');  // no character takes more bytes than in UTF-8
+    char* in = input.data();
+    char* out = output.data();
+    std::size_t inLeft = input.size();
+    std::size_t outLeft = output.size();
+    if (!encoder.IsOpen() || !encoder.ConvertRun(in, inLeft, out, outLeft) || inLeft != 0) {
+        return EncodeUtf8(utf8, CodePage::ShiftJis932);
+    }
+    output.resize(output.size() - outLeft);
+    return output;
+}
+
 bool IsWellFormedUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
         const auto first = static_cast<unsigned char>(bytes[i++]);

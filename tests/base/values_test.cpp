@@ -57,6 +57,14 @@ TEST(CodePage, AgreesWithIconvAndMarksWhatItLacks) {
     EXPECT_EQ(Encode(Decode(everyByte, CodePage::Western1252), CodePage::Western1252), everyByte);
 }
 
+TEST(CodePage, BuiltInTextsComeOutAsTheTableWritesThem) {
+    for (const char* text :
+         {"", "テキスト(*.txt)", "すべてのファイル", "その他", "キャビネット", "アセンブラ",
+          "ヘッダ", "リソース", "ソース", "¥〜—¢", "≒①髙ｱ", "a\\~", "\xFF?", "😀"}) {
+        EXPECT_EQ(EncodeBuiltInText(text), EncodeUtf8(text, CodePage::ShiftJis932)) << text;
+    }
+}
+
 // The table is built from runs of codes; each code must still get the character that the C
 // library gives it alone.
 TEST(CodePage, EachCodeOf932DecodesAsItDoesAlone) {
