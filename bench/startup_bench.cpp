@@ -11,8 +11,9 @@
 
 namespace {
 
-// The editor, a window with the least that a text program shows, and a bare main window.
-constexpr std::array kPrograms = {"editor", "text", "bare"};
+// The editor in English and in Japanese, a window with the least that a text program shows, and a
+// bare main window.
+constexpr std::array kPrograms = {"editor", "editor_ja", "text", "bare"};
 
 struct Times {
     std::vector<double> mainThread;
@@ -28,7 +29,8 @@ double Median(std::vector<double> values) {
 // The programs take turns, so that what else the machine does weighs on all of them alike. Each
 // counter is a median in seconds: "editor" the processor time of its main thread until its window
 // is painted and it has nothing left to do, "editor_all" that of all its threads, "editor_real"
-// the real time from the start of the process to its end.
+// the real time from the start of the process to its end; "editor_ja" and so on the same for the
+// Japanese program.
 void StartUp(benchmark::State& state) {
     Desktop desktop;
     const auto path = [](const char* name) {
@@ -67,6 +69,11 @@ const bool kGoals = AddGoals({
     {"The same in real time", "StartUp:editor_real", "StartUp:text_real", std::nullopt},
     {"Start-up / a bare Qt main window, in the main thread's processor time", "StartUp:editor",
      "StartUp:bare", std::nullopt},
+    {"Start-up of the Japanese program / a Qt text window, in the main thread's processor time",
+     "StartUp:editor_ja", "StartUp:text", 1.15},
+    {"The same in the processor time of all threads", "StartUp:editor_ja_all", "StartUp:text_all",
+     std::nullopt},
+    {"The same in real time", "StartUp:editor_ja_real", "StartUp:text_real", std::nullopt},
 });
 
 }  // namespace

@@ -28,7 +28,16 @@ void SetUpQt() {
     if (translator->load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);
     }
+}
+
+QString ProgramFamily() {
+    return g_englishMode ? QString() : DisplayFamily(TableLogFont(TableFace::PGothic, 0));
+}
+
+void UseProgramFont() {
+    const QString family = ProgramFamily();
+    if (family.isEmpty() || QApplication::font().family() == family) return;
     QFont font = QApplication::font();
-    font.setFamily(CreateTableFont(TableFace::PGothic, 1).family());
+    font.setFamily(family);
     QApplication::setFont(font);
 }

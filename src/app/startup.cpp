@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <thread>
 
+#include "app/qt_setup.h"
 #include "base/files.h"
 #include "base/paths.h"
 #include "base/threads.h"
@@ -14,6 +15,7 @@
 #include "platform/command_widgets.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
+#include "platform/qt_text.h"
 #include "platform/svg_pictures.h"
 #include "platform/workspace.h"
 #include "res/strings.h"
@@ -36,7 +38,8 @@
 
 namespace {
 
-void ReadOwnFiles(const std::string& executablePath) {
+// What it finds damaged, to be shown in the program's face.
+std::vector<Message> ReadOwnFiles(const std::string& executablePath) {
     SetProgramPaths(executablePath);
     g_profile.Load(g_profilePath);
     if (!LoadSettings()) Beep();
@@ -46,8 +49,10 @@ void ReadOwnFiles(const std::string& executablePath) {
     g_programDataFile.Register(DataSlot::SearchContext, g_findContext);
     g_programDataFile.Register(DataSlot::ExtractLines, g_extractSettings);
     g_programDataFile.Register(DataSlot::FreeConversion, g_freeConversion);
-    if (const auto failure = g_programDataFile.Load(g_programDataFilePath)) ShowMessage(*failure);
-    if (const auto failure = g_keyAssignTable.Load()) ShowMessage(*failure);
+    std::vector<Message> failures;
+    if (auto failure = g_programDataFile.Load(g_programDataFilePath)) failures.push_back(*failure);
+    if (auto failure = g_keyAssignTable.Load()) failures.push_back(*failure);
+    return failures;
 }
 
 // The faces of the bars and of the text as the settings stand, in the order in which the window
@@ -120,17 +125,28 @@ void OpenFirstDocuments(const CommandLine& commandLine) {
 void CQuenzApp::InitInstance(const std::string& executablePath,
                              const std::vector<std::string>& arguments) {
     // Reading the list of installed fonts takes as long as building the frame up to its first
-    // font, so it is read meanwhile. The font database guards itself with a lock. Where the system
-    // gives no thread, each is read when it is first needed.
-    const std::jthread fontList = ThreadIfAny([] { QFontDatabase::families(); });
-    ReadOwnFiles(executablePath);
+    // font, so it is read meanwhile, and the face of the program's windows is looked up in it.
+    // The font database guards itself with a lock. Where the system gives no thread, each is read
+    // when it is first needed.
+    std::jthread fontList = ThreadIfAny([] {
+        QFontDatabase::families();
+        ProgramFamily();
+    });
+    const std::vector<Message> failures = ReadOwnFiles(executablePath);
     // The faces are looked up and the pictures drawn meanwhile as well, each in time for the
     // first to show it. A face is looked up in the list of fonts, which is waited for.
     const std::jthread faces = ThreadIfAny([faces = FirstFaces()] {
+        // Their names are bytes of code page 932, whose table is built while the list is read.
+        for (const LogFont& face : faces) FromBytes(face.faceName, CodePage::ShiftJis932);
         QFontDatabase::families();
         for (const LogFont& face : faces) DisplayFamily(face);
     });
     PicturesAhead pictures(FirstPictures());
+    // A window takes the program's face as it is made. Where that is a face of its own, this
+    // thread waits for the answer rather than reading the font list itself.
+    if (!g_englishMode && fontList.joinable()) fontList.join();
+    UseProgramFont();
+    for (const Message& failure : failures) ShowMessage(failure);
     CreateMainFrame();
     InstallFeatures();
     frame_->ShowWithSavedPlacement();

@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "base/language.h"
@@ -23,6 +24,8 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
+    bool IsOpen() const { return reinterpret_cast<std::intptr_t>(handle_) != -1; }
+
     // The one character in `input` in the target encoding; empty when it has no form there.
     std::string Convert(std::string input) {
         std::array<char, 8> output{};
@@ -34,9 +37,12 @@ public:
         return {output.data(), out};
     }
 
-private:
-    bool IsOpen() const { return reinterpret_cast<std::intptr_t>(handle_) != -1; }
+    // As much of `input` as converts in one go; false when it stopped at what has no form there.
+    bool ConvertRun(char*& in, std::size_t& inLeft, char*& out, std::size_t& outLeft) {
+        return iconv(handle_, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+    }
 
+private:
     iconv_t handle_;
 };
 
@@ -45,29 +51,94 @@ struct Table {
     std::vector<CharCode> fromUnicode = std::vector<CharCode>(kCodeCount, 0);  // 0: no form
 };
 
+// What one UTF-16 unit holds.
+bool IsBmpCharacter(wchar_t wide) {
+    return wide >= 0 && wide < static_cast<wchar_t>(kCodeCount) && (wide < 0xD800 || wide > 0xDFFF);
+}
+
+constexpr int kFirstTrail = 0x40;
+constexpr int kLastTrail = 0xFC;
+constexpr int kTrailCount = kLastTrail - kFirstTrail + 1;
+
+// The characters of the codes that a lead byte begins, kReplacementChar where it has none, or
+// nothing when they do not come out one character for each code. A call of the C library for
+// the whole run costs as little as one for a single code.
+std::optional<std::array<char16_t, kTrailCount>> DecodeRun(Converter& toWide, int lead) {
+    std::array<char, 2 * kTrailCount> codes{};
+    for (int trail = kFirstTrail; trail <= kLastTrail; ++trail) {
+        codes[2 * (trail - kFirstTrail)] = static_cast<char>(lead);
+        codes[2 * (trail - kFirstTrail) + 1] = static_cast<char>(trail);
+    }
+    std::array<char16_t, kTrailCount> characters{};
+    characters.fill(kReplacementChar);
+    std::array<wchar_t, kTrailCount> wide{};
+    char* in = codes.data();
+    std::size_t inLeft = codes.size();
+    while (inLeft > 0) {
+        const auto done = static_cast<std::size_t>(in - codes.data()) / 2;
+        char* out = reinterpret_cast<char*>(&wide[done]);
+        std::size_t outLeft = (kTrailCount - done) * sizeof(wchar_t);
+        char* const from = in;
+        const bool whole = toWide.ConvertRun(in, inLeft, out, outLeft);
+        const auto bytes = static_cast<std::size_t>(in - from);
+        if (bytes % 2 != 0 ||
+            reinterpret_cast<char*>(&wide[done]) + bytes / 2 * sizeof(wchar_t) != out) {
+            return std::nullopt;
+        }
+        for (std::size_t i = done; i < done + bytes / 2; ++i) {
+            if (IsBmpCharacter(wide[i])) characters[i] = static_cast<char16_t>(wide[i]);
+        }
+        if (whole) break;
+        in += 2;  // a code without a character
+        inLeft -= 2;
+    }
+    return characters;
+}
+
 Table BuildTable(const char* charset, bool hasPairs) {
     Table table;
-    Converter decoder("UTF-16BE", charset);
-    Converter encoder(charset, "UTF-16BE");
-    const auto add = [&](CharCode code) {
+    Converter toWide("WCHAR_T", charset);
+    Converter fromWide(charset, "WCHAR_T");
+    const auto add = [&](CharCode code, char16_t character) {
+        table.toUnicode[code] = character;
+        CharCode& known = table.fromUnicode[character];
+        if (known == 0) {
+            known = code;
+            return;
+        }
+        // Several codes may show one character; the C library knows the one to write.
         std::string bytes;
         AppendCharCode(bytes, code);
-        const std::string unit = decoder.Convert(bytes);
-        if (unit.size() != 2) return;
-        const char16_t character = PairCode(unit[0], unit[1]);
-        table.toUnicode[code] = character;
-        // Several codes may show one character; the C library knows the one to write.
-        if (table.fromUnicode[character] == 0 || encoder.Convert(unit) == bytes) {
-            table.fromUnicode[character] = code;
+        const auto wide = static_cast<wchar_t>(character);
+        if (fromWide.Convert(std::string(reinterpret_cast<const char*>(&wide), sizeof wide)) ==
+            bytes) {
+            known = code;
         }
+    };
+    const auto addOne = [&](CharCode code) {
+        std::string bytes;
+        AppendCharCode(bytes, code);
+        const std::string unit = toWide.Convert(bytes);
+        wchar_t wide = 0;
+        if (unit.size() != sizeof wide) return;
+        std::memcpy(&wide, unit.data(), sizeof wide);
+        if (IsBmpCharacter(wide)) add(code, static_cast<char16_t>(wide));
     };
     for (int first = 0; first < 0x100; ++first) {
         if (!hasPairs || !IsLeadByte932(static_cast<char>(first))) {
-            add(static_cast<CharCode>(first));
+            addOne(static_cast<CharCode>(first));
             continue;
         }
-        for (int trail = 0x40; trail <= 0xFC; ++trail)
-            add(static_cast<CharCode>(first << 8 | trail));
+        const auto run = toWide.IsOpen() ? DecodeRun(toWide, first) : std::nullopt;
+        for (int trail = kFirstTrail; trail <= kLastTrail; ++trail) {
+            const auto code = static_cast<CharCode>(first << 8 | trail);
+            if (!run) {
+                addOne(code);
+            } else if (const char16_t character = (*run)[trail - kFirstTrail];
+                       character != kReplacementChar) {
+                add(code, character);
+            }
+        }
     }
     return table;
 }
@@ -166,6 +237,22 @@ std::string EncodeUtf8(std::string_view utf8, CodePage page) {
         AppendEncoded(bytes, stray || missing > 0 ? U'?' : character, page);
     }
     return bytes;
+}
+
+std::string EncodeBuiltInText(std::string_view utf8) {
+    // Where each character has a single code, the C library writes what the table holds.
+    Converter encoder("CP932", "UTF-8");
+    std::string input(utf8);
+    std::string output(input.size(), '\0');  // no character takes more bytes than in UTF-8
+    char* in = input.data();
+    char* out = output.data();
+    std::size_t inLeft = input.size();
+    std::size_t outLeft = output.size();
+    if (!encoder.IsOpen() || !encoder.ConvertRun(in, inLeft, out, outLeft) || inLeft != 0) {
+        return EncodeUtf8(utf8, CodePage::ShiftJis932);
+    }
+    output.resize(output.size() - outLeft);
+    return output;
 }
 
 bool IsWellFormedUtf8(std::string_view bytes) {

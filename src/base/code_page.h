@@ -53,6 +53,9 @@ std::u16string Decode(std::string_view bytes, CodePage page = ActiveCodePage());
 // A character that the page lacks becomes "?".
 std::string Encode(std::u16string_view text, CodePage page = ActiveCodePage());
 std::string EncodeUtf8(std::string_view utf8, CodePage page = ActiveCodePage());
+// A built-in text in code page 932, as `EncodeUtf8` gives it, without the table of the code page,
+// which takes a while to build: for the few texts that the settings hold before the program starts.
+std::string EncodeBuiltInText(std::string_view utf8);
 // Only the shortest form of each character, no surrogate, nothing beyond U+10FFFF.
 bool IsWellFormedUtf8(std::string_view bytes);
 std::string DecodeToUtf8(std::string_view bytes, CodePage page = ActiveCodePage());

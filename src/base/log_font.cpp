@@ -1,7 +1,5 @@
 #include "base/log_font.h"
 
-#include "base/code_page.h"
-
 namespace {
 
 constexpr std::size_t kFaceNameSize = 32;
@@ -13,12 +11,17 @@ struct FaceEntry {
     std::uint8_t pitchAndFamily;
 };
 
-// In the order of `TableFace`.
+// In the order of `TableFace`, the names as bytes of code page 932, as stored files hold them:
+// ＭＳ 明朝, ＭＳ ゴシック, 標準明朝, 標準ゴシック, Arial, ＭＳ Ｐゴシック and ＭＳ Ｐ明朝. Making
+// them from text would need the table of the code page, which takes a while to build.
 constexpr FaceEntry g_fontFaceTable[] = {
-    {"ＭＳ 明朝", kShiftJisCharSet, 1, 17},   {"ＭＳ ゴシック", kShiftJisCharSet, 1, 49},
-    {"標準明朝", kShiftJisCharSet, 0, 17},    {"標準ゴシック", kShiftJisCharSet, 0, 49},
-    {"Arial", kAnsiCharSet, 1, 34},           {"ＭＳ Ｐゴシック", kShiftJisCharSet, 1, 50},
-    {"ＭＳ Ｐ明朝", kShiftJisCharSet, 1, 18},
+    {"\x82\x6C\x82\x72 \x96\xBE\x92\xA9", kShiftJisCharSet, 1, 17},
+    {"\x82\x6C\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4E", kShiftJisCharSet, 1, 49},
+    {"\x95\x57\x8F\x80\x96\xBE\x92\xA9", kShiftJisCharSet, 0, 17},
+    {"\x95\x57\x8F\x80\x83\x53\x83\x56\x83\x62\x83\x4E", kShiftJisCharSet, 0, 49},
+    {"Arial", kAnsiCharSet, 1, 34},
+    {"\x82\x6C\x82\x72 \x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E", kShiftJisCharSet, 1, 50},
+    {"\x82\x6C\x82\x72 \x82\x6F\x96\xBE\x92\xA9", kShiftJisCharSet, 1, 18},
 };
 
 }  // namespace
@@ -57,5 +60,5 @@ LogFont TableLogFont(TableFace face, int points) {
             .charSet = entry.charSet,
             .quality = entry.quality,
             .pitchAndFamily = entry.pitchAndFamily,
-            .faceName = EncodeUtf8(entry.name, CodePage::ShiftJis932)};
+            .faceName = entry.name};
 }

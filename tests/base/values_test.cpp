@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <array>
 
 #include <tuple>
 
@@ -32,6 +35,19 @@ TEST(LogFont, ReadsBothLayoutsAndWritesTheCurrentOne) {
     EXPECT_EQ(writer.Data(), Le32({14, 0, 0, 0, 700}) + tail);
 }
 
+TEST(LogFont, TheBuiltInFacesAreNamedInCodePage932) {
+    const std::pair<TableFace, const char*> faces[] = {{TableFace::Mincho, "ＭＳ 明朝"},
+                                                       {TableFace::Gothic, "ＭＳ ゴシック"},
+                                                       {TableFace::StandardMincho, "標準明朝"},
+                                                       {TableFace::StandardGothic, "標準ゴシック"},
+                                                       {TableFace::Arial, "Arial"},
+                                                       {TableFace::PGothic, "ＭＳ Ｐゴシック"},
+                                                       {TableFace::PMincho, "ＭＳ Ｐ明朝"}};
+    for (const auto& [face, name] : faces) {
+        EXPECT_EQ(TableLogFont(face, 10).faceName, Sjis(name)) << name;
+    }
+}
+
 TEST(CodePage, AgreesWithIconvAndMarksWhatItLacks) {
     const std::string text = "a\\~ｱ表示①髙≒";
     EXPECT_EQ(EncodeUtf8(text, CodePage::ShiftJis932), Sjis(text));
@@ -41,6 +57,46 @@ TEST(CodePage, AgreesWithIconvAndMarksWhatItLacks) {
     std::string everyByte;
     for (int byte = 0; byte < 256; ++byte) everyByte += static_cast<char>(byte);
     EXPECT_EQ(Encode(Decode(everyByte, CodePage::Western1252), CodePage::Western1252), everyByte);
+}
+
+TEST(CodePage, BuiltInTextsComeOutAsTheTableWritesThem) {
+    for (const char* text :
+         {"", "テキスト(*.txt)", "すべてのファイル", "その他", "キャビネット", "アセンブラ",
+          "ヘッダ", "リソース", "ソース", "¥〜—¢", "≒①髙ｱ", "a\\~", "\xFF?", "😀"}) {
+        EXPECT_EQ(EncodeBuiltInText(text), EncodeUtf8(text, CodePage::ShiftJis932)) << text;
+    }
+}
+
+// The table is built from runs of codes; each code must still get the character that the C
+// library gives it alone.
+TEST(CodePage, EachCodeOf932DecodesAsItDoesAlone) {
+    const iconv_t decoder = iconv_open("UTF-16LE", "CP932");
+    ASSERT_NE(decoder, reinterpret_cast<iconv_t>(-1));
+    int mismatches = 0;
+    for (int code = 0; code < 0x10000; ++code) {
+        std::string bytes;
+        if (IsLeadByte932(static_cast<char>(code >> 8))) {
+            bytes = {static_cast<char>(code >> 8), static_cast<char>(code)};
+        } else if (code < 0x100 && !IsLeadByte932(static_cast<char>(code))) {
+            bytes = {static_cast<char>(code)};
+        } else {
+            continue;
+        }
+        char16_t alone = kReplacementChar;
+        std::array<char16_t, 4> unit{};
+        char* in = bytes.data();
+        auto* out = reinterpret_cast<char*>(unit.data());
+        std::size_t inLeft = bytes.size();
+        std::size_t outLeft = sizeof unit;
+        if (iconv(decoder, &in, &inLeft, &out, &outLeft) == 0 && outLeft == sizeof unit - 2)
+            alone = unit[0];
+        iconv(decoder, nullptr, nullptr, nullptr, nullptr);
+        const auto charCode = static_cast<CharCode>(code);
+        if (DecodeChar(charCode, CodePage::ShiftJis932) != alone && ++mismatches < 5)
+            ADD_FAILURE() << std::hex << code;
+    }
+    EXPECT_EQ(mismatches, 0);
+    iconv_close(decoder);
 }
 
 TEST(Paths, Wildcards) {

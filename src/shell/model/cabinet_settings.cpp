@@ -51,9 +51,8 @@ LogFont DefaultFont() {
 std::vector<FileFilter> DefaultFilters(DocumentType type) {
     std::vector<FileFilter> filters;
     for (const auto& [title, pattern] : BuiltInFilters(type)) {
-        // English titles are ASCII, which spares start-up the building of a code page.
-        const std::string name =
-            g_englishMode ? title.Text() : EncodeUtf8(title.Text(), CodePage::ShiftJis932);
+        // Start-up builds no code page for these: English titles are ASCII.
+        const std::string name = g_englishMode ? title.Text() : EncodeBuiltInText(title.Text());
         filters.push_back({name + '(' + pattern + ')', pattern});
     }
     return filters;

@@ -33,6 +33,7 @@ void StartQt() {
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);  // it lives as long as the process
     SetUpQt();
+    UseProgramFont();  // for the windows that tests make without the editor
 }
 
 void Settle() {
