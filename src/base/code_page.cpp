@@ -303,11 +303,12 @@ std::string DecodeToUtf8(std::string_view bytes, CodePage page) {
     return utf8;
 }
 
-std::string_view CutAtCharacter(std::string_view bytes, std::size_t limit) {
+std::string_view CutAtCharacter(std::string_view bytes, std::size_t limit, CodePage page) {
     if (bytes.size() <= limit) return bytes;
+    const bool pairs = page == CodePage::ShiftJis932;
     std::size_t end = 0;
     while (true) {
-        const std::size_t next = end + (IsShiftJisLeadByte(bytes[end]) ? 2 : 1);
+        const std::size_t next = end + (pairs && IsLeadByte932(bytes[end]) ? 2 : 1);
         if (next > limit) return bytes.substr(0, end);
         end = next;
     }

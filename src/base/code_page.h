@@ -60,5 +60,6 @@ std::string EncodeBuiltInText(std::string_view utf8);
 bool IsWellFormedUtf8(std::string_view bytes);
 std::string DecodeToUtf8(std::string_view bytes, CodePage page = ActiveCodePage());
 
-// The longest start of `bytes` that has at most `limit` bytes and splits no pair.
-std::string_view CutAtCharacter(std::string_view bytes, std::size_t limit);
+// The longest start of `bytes` that has at most `limit` bytes and splits no pair of `page`.
+std::string_view CutAtCharacter(std::string_view bytes, std::size_t limit,
+                                CodePage page = ActiveCodePage());

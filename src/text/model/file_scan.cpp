@@ -63,7 +63,8 @@ int FileScanner::FindInChunk(const std::string& path, ChunkReader& reader, const
         const Offset hit = text.WithWholeLineEnds(*found).begin;
         const long line = reader.LineEndsBefore(chunk.start + hit) + 1;
         sink.OnResultLine(
-            FormatResultLine(path, line, TextAround(text, hit, settings_.findLength)));
+            FormatResultLine(path, line, TextAround(text, hit, settings_.findLength),
+                             settings_.leadBytes ? CodePage::ShiftJis932 : CodePage::Western1252));
         if (!sink.GoesOn()) return 0;
         from = matcher_.Plain() != nullptr ? found->end : text.NextChar(found->begin);
     }

@@ -39,11 +39,12 @@ std::optional<TagTarget> MakeTarget(std::string_view path, std::string_view digi
 
 }  // namespace
 
-std::string FormatResultLine(std::string_view path, long line, std::string_view text) {
-    std::string result = PathAsText(path);
+std::string FormatResultLine(std::string_view path, long line, std::string_view text,
+                             CodePage page) {
+    std::string result = PathAsText(path, page);
     const std::size_t room = kMaxResultLength - std::min(result.size(), kMaxResultLength);
     result.append("(").append(std::to_string(line)).append("): ");
-    return result.append(CutAtCharacter(text, room)).append(kCrLf);
+    return result.append(CutAtCharacter(text, room, page)).append(kCrLf);
 }
 
 std::optional<TagTarget> ParseTagLine(std::string_view line) {

@@ -6,11 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "base/code_page.h"
+
 // Of the path and the text together.
 inline constexpr std::size_t kMaxResultLength = 499;
 
-// `line` counts from 1. The result ends in CR LF.
-std::string FormatResultLine(std::string_view path, long line, std::string_view text);
+// `line` counts from 1. The result ends in CR LF. A search on other threads gives the code page
+// that was in force when it began.
+std::string FormatResultLine(std::string_view path, long line, std::string_view text,
+                             CodePage page = ActiveCodePage());
 
 struct TagTarget {
     std::string path;

@@ -240,6 +240,13 @@ TEST_F(FindInFiles, KeepsToTheSettingsOfItsStart) {
     g_isShiftJisFont = true;
     g_multiText = 1;
     EXPECT_EQ(Search(Iconv("字 or 漢", "UTF-8", "EUC-JP")).size(), 100u);
+    g_multiText = 0;
+    // A result line writes the file's name, and cuts its text, by the code page of the start.
+    for (int i = 0; i < 100; ++i) dir_.Write("メモ" + std::to_string(i), "hit " + Sjis("字"));
+    g_isShiftJisFont = true;
+    const Lines lines = Search("hit", {}, "メモ*");
+    ASSERT_EQ(lines.size(), 100u);
+    for (const std::string& line : lines) EXPECT_THAT(line, StartsWith(Sjis("メモ"))) << line;
 }
 
 // Where the system gives no thread, the search reads on the thread that runs it.
