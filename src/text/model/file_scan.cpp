@@ -54,18 +54,63 @@ bool FileScanner::SatisfiesWords(const std::string& path, NameInFolder file,
 
 int FileScanner::FindInChunk(const std::string& path, ChunkReader& reader, const Chunk& chunk,
                              int overrun, ScanSink& sink) {
+    const RegexMatcher* regex = matcher_.Regex();
+    if (regex != nullptr && (regex->HasRepeat() || regex->LineFilter() != nullptr))
+        return MarkInChunk(path, reader, chunk, overrun, sink);
     SearchSpan text = chunk.span;
     text.bytes = text.bytes.substr(0, static_cast<std::size_t>(chunk.textEnd));
     Offset from = chunk.own.begin + overrun;
     while (from <= text.Length()) {
         const std::optional<TextRange> found = matcher_.Find(text, {from, text.Length()});
         if (!found || (found->begin >= chunk.own.end && !chunk.endsFile)) break;
-        const Offset hit = text.WithWholeLineEnds(*found).begin;
-        const long line = reader.LineEndsBefore(chunk.start + hit) + 1;
-        sink.OnResultLine(
-            FormatResultLine(path, line, TextAround(text, hit, settings_.findLength)));
+        ReportHit(path, reader, chunk, text, found->begin, sink);
         if (!sink.GoesOn()) return 0;
         from = matcher_.Plain() != nullptr ? found->end : text.NextChar(found->begin);
     }
     return std::max(from - chunk.own.end, 0);
+}
+
+// A hit of a repeat may run on to the end of the line, and the next hit begins a character after
+// this one: the hits are found all at once, so that none is looked for again. Where the pattern
+// holds a string, only the lines that have it are searched.
+int FileScanner::MarkInChunk(const std::string& path, ChunkReader& reader, const Chunk& chunk,
+                             int overrun, ScanSink& sink) {
+    const RegexMatcher& regex = *matcher_.Regex();
+    const PlainMatcher* filter = regex.LineFilter();
+    SearchSpan text = chunk.span;
+    text.bytes = text.bytes.substr(0, static_cast<std::size_t>(chunk.textEnd));
+    SearchSpan bytes = text;  // where the string is looked for, at every byte
+    bytes.leadBytes = false;
+    const auto mayReport = [&chunk](Offset pos) { return pos < chunk.own.end || chunk.endsFile; };
+
+    Offset next = chunk.own.begin + overrun;  // where the next hit may begin
+    for (Offset from = next; from <= text.Length() && mayReport(from);) {
+        TextRange lines{from, text.Length()};
+        if (filter != nullptr) {
+            const std::optional<TextRange> found = filter->Find(bytes, lines);
+            if (!found) break;
+            lines.begin = found->begin;
+            while (lines.begin > from && !text.IsBreakByte(lines.begin - 1)) --lines.begin;
+            lines.end = found->end;
+            while (lines.end < text.Length() && !text.IsBreakByte(lines.end)) ++lines.end;
+        }
+        regex.MarkHitStarts(text, lines, hitStarts_);
+        for (Offset pos = std::max(next, lines.begin); pos <= lines.end; ++pos) {
+            if (!hitStarts_[static_cast<std::size_t>(pos - lines.begin)]) continue;
+            if (!mayReport(pos)) return std::max(next - chunk.own.end, 0);
+            ReportHit(path, reader, chunk, text, pos, sink);
+            if (!sink.GoesOn()) return 0;
+            next = text.NextChar(pos);
+            pos = next - 1;
+        }
+        from = lines.end + 1;
+    }
+    return std::max(next - chunk.own.end, 0);
+}
+
+void FileScanner::ReportHit(const std::string& path, ChunkReader& reader, const Chunk& chunk,
+                            const SearchSpan& text, Offset hit, ScanSink& sink) {
+    hit = text.WithWholeLineEnds({hit, hit}).begin;
+    const long line = reader.LineEndsBefore(chunk.start + hit) + 1;
+    sink.OnResultLine(FormatResultLine(path, line, TextAround(text, hit, settings_.findLength)));
 }
