@@ -1,6 +1,7 @@
 #include "text/model/file_scan.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "text/model/tag_line.h"
 
@@ -9,15 +10,34 @@ namespace {
 // The line is shown from its start when the find string would end within this many bytes of it.
 constexpr int kHitInSight = 240;
 
+// The first CR or LF in [from, to), or `to`.
+Offset FirstBreakByte(std::string_view bytes, Offset from, Offset to) {
+    for (const int byte : {'\r', '\n'}) {
+        const auto size = static_cast<std::size_t>(to - from);
+        if (const void* found = std::memchr(bytes.data() + from, byte, size))
+            to = static_cast<Offset>(static_cast<const char*>(found) - bytes.data());
+    }
+    return to;
+}
+
+// The last CR or LF in [from, to), or `from - 1`.
+Offset LastBreakByte(std::string_view bytes, Offset from, Offset to) {
+    for (const int byte : {'\r', '\n'}) {
+        if (const void* found =
+                memrchr(bytes.data() + from, byte, static_cast<std::size_t>(to - from)))
+            from = static_cast<Offset>(static_cast<const char*>(found) - bytes.data()) + 1;
+    }
+    return from - 1;
+}
+
 // The text of the hit's line, as far as a result line can hold it.
 std::string_view TextAround(const SearchSpan& span, Offset hit, int findLength) {
-    Offset begin = hit;
-    while (begin > 0 && !span.IsBreakByte(begin - 1) && hit - begin < kHitInSight) --begin;
+    const Offset farthest = std::max(hit - kHitInSight, 0);
+    Offset begin = std::max(LastBreakByte(span.bytes, farthest, hit) + 1, farthest);
     if (hit - begin + findLength >= kHitInSight) begin = hit;
     const Offset limit = std::min(span.Length(), begin + static_cast<int>(kMaxResultLength) + 1);
-    Offset end = hit;
-    while (end < limit && !span.IsBreakByte(end)) ++end;
-    return span.Part({begin, end});
+    const Offset end = FirstBreakByte(span.bytes, std::min(hit, limit), limit);
+    return span.Part({begin, std::max(end, hit)});
 }
 
 }  // namespace

@@ -122,15 +122,25 @@ bool ReadAhead::Add(const std::string& path) {
     return true;
 }
 
-// The oldest file may always hand over, so that the taker never waits for a file that waits for it.
+// The oldest file may always hand over a piece, so that the taker never waits for a file that waits
+// for it. Pieces that have not been taken yet are joined, so that a worker goes on while the taker
+// is busy.
 void ReadAhead::HandOver(File& file, ResultLines& lines, std::unique_lock<std::mutex>& lock) {
     linesTaken_.wait(lock, [&] {
-        const bool hasRoom = heldBytes_ < kMostHeldBytes || &file == files_.front().get();
-        return (file.lines.empty() && hasRoom) || ending_;
+        return heldBytes_ < kMostHeldBytes ||
+               (file.lines.empty() && &file == files_.front().get()) || ending_;
     });
     if (ending_) return;
     heldBytes_ += lines.bytes.size();
-    file.lines = std::exchange(lines, {});
+    if (file.lines.empty()) {
+        file.lines = std::exchange(lines, {});
+    } else {
+        const std::size_t shift = file.lines.bytes.size();
+        file.lines.bytes += lines.bytes;
+        for (const std::size_t end : lines.ends) file.lines.ends.push_back(shift + end);
+        lines.bytes.clear();
+        lines.ends.clear();
+    }
     if (file.taking) ready_.notify_one();
 }
 

@@ -57,8 +57,8 @@ public:
     // the taker makes and paints the window of the results. A file that waits to be taken holds
     // little more than its path.
     static constexpr std::size_t kFilesAhead = 4096;
-    // A worker hands over the result lines of its file in pieces of about this size, and waits
-    // until the last piece has been taken.
+    // A worker hands over the result lines of its file in pieces of about this size. Those that
+    // have not been taken are joined while all the files hold less than `kMostHeldBytes`.
     static constexpr std::size_t kPieceBytes = 16'384;
     // Beyond this, only the oldest file's worker may hand over lines.
     static constexpr std::size_t kMostHeldBytes = 1 << 20;
