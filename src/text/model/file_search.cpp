@@ -1,5 +1,6 @@
 #include "text/model/file_search.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "shell/model/settings.h"
@@ -11,6 +12,8 @@ namespace {
 // How long the observer may wait to be asked while files are being read: half the time between two
 // repaints of the progress, so that it is asked in time for each, and seldom before the first file.
 constexpr std::chrono::milliseconds kPatience{25};
+// Files that have ended are taken this many at a time.
+constexpr std::size_t kEndedAtOnce = 256;
 
 }  // namespace
 
@@ -32,7 +35,13 @@ void FileSearch::Start(int workers) {
 
 FileSearchCounts FileSearch::Run(FileSearchObserver& observer) {
     if (ahead_ == nullptr) Start();
+    std::vector<ReadAhead::EndedFile> ended;
     for (;;) {
+        ended.clear();
+        ahead_->TakeEnded(ended, kEndedAtOnce);
+        if (!std::ranges::all_of(ended, [&](const auto& file) { return Take(file, observer); }))
+            break;
+        if (!ended.empty()) continue;
         const ReadAhead::Oldest oldest = ahead_->WaitForOldest(kPatience);
         if (oldest.finished) break;
         const bool goesOn =
@@ -41,6 +50,12 @@ FileSearchCounts FileSearch::Run(FileSearchObserver& observer) {
     }
     ahead_.reset();
     return counts_;
+}
+
+bool FileSearch::Take(const ReadAhead::EndedFile& file, FileSearchObserver& observer) {
+    ++counts_.files;
+    observer.OnFile(file.path);
+    return PassOn(file.lines, observer) && GoesOn(observer);
 }
 
 bool FileSearch::TakeOldest(const std::string& path, FileSearchObserver& observer) {

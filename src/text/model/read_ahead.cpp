@@ -1,28 +1,33 @@
 #include "text/model/read_ahead.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <system_error>
 
 namespace {
 
 // More threads read no faster from the system's cache, and take more of a machine that the user
 // shares with other programs: on 15 processors, 8 searched faster than 12.
-constexpr unsigned kMostWorkers = 8;
+constexpr unsigned kMostWorkers = 12;
 
 }  // namespace
 
 // Gathers a worker's result lines, and hands them to its file a piece at a time.
 class ReadAhead::Sink : public ScanSink {
 public:
-    Sink(ReadAhead& owner, File& file) : owner_(owner), file_(file) {}
+    // `ended` are the worker's files that have ended and are not yet marked so.
+    Sink(ReadAhead& owner, File& file, std::vector<File*>& ended)
+        : owner_(owner), file_(file), ended_(ended) {}
 
     void OnResultLine(std::string_view line) override {
         lines_.bytes += line;
         lines_.ends.push_back(lines_.bytes.size());
         if (lines_.bytes.size() < kPieceBytes) return;
         std::unique_lock lock(owner_.mutex_);
+        owner_.MarkEnded(ended_);
         owner_.HandOver(file_, lines_, lock);
     }
     bool GoesOn() override { return !owner_.stop_.load(std::memory_order_relaxed); }
@@ -32,12 +37,13 @@ public:
 private:
     ReadAhead& owner_;
     File& file_;
+    std::vector<File*>& ended_;
     ResultLines lines_;
 };
 
 ReadAhead::ReadAhead(WalkRequest walk, const TextMatcher& matcher, const ScanSettings& settings,
                      int workers)
-    : matcher_(matcher), settings_(settings) {
+    : workers_(std::max(workers, 1)), matcher_(matcher), settings_(settings) {
     threads_.emplace_back([this, walk = std::move(walk)] { Walk(walk); });
     try {
         for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
@@ -94,30 +100,80 @@ bool ReadAhead::TakeOldest(ResultLines& lines, std::chrono::milliseconds wait) {
     return true;
 }
 
+void ReadAhead::TakeEnded(std::vector<EndedFile>& files, std::size_t most) {
+    const std::scoped_lock lock(mutex_);
+    const std::size_t before = files.size();
+    while (!files_.empty() && files_.front()->done && files.size() - before < most) {
+        File& file = *files_.front();
+        heldBytes_ -= file.lines.bytes.size();
+        files.push_back({std::move(file.path), std::move(file.lines)});
+        files_.pop_front();
+    }
+    if (files.size() == before) return;
+    if (walkWaits_) fileTaken_.notify_one();
+    // The next file's worker may have waited for room.
+    linesTaken_.notify_all();
+}
+
 int ReadAhead::WorkersFor(unsigned processors) {
     return static_cast<int>(std::clamp(processors, 1U, kMostWorkers));
 }
 
 void ReadAhead::Walk(const WalkRequest& walk) {
     WalkFiles(walk.patterns, walk.subdirectories,
-              {[this](const std::string& path, NameInFolder) { return Add(path); },
-               [this] { return !stop_.load(std::memory_order_relaxed); }, walk.folderListBytes});
+              {[this](const std::string& path, NameInFolder file) { return Add(path, file); },
+               [this] { return AddFound() && !stop_.load(std::memory_order_relaxed); },
+               walk.folderListBytes});
+    AddFound();
     const std::scoped_lock lock(mutex_);
     walked_ = true;
     if (awaitingFile_) ready_.notify_one();
 }
 
-bool ReadAhead::Add(const std::string& path) {
+ReadAhead::Folder::Folder(std::string path, int descriptor, std::atomic<int>& count)
+    : path(std::move(path)), descriptor(descriptor), count(count) {
+    ++count;
+}
+
+ReadAhead::Folder::~Folder() {
+    close(descriptor);
+    --count;
+}
+
+bool ReadAhead::Add(const std::string& path, NameInFolder name) {
     auto file = std::make_unique<File>();
     file->path = path;
+    const std::string_view folder =
+        std::string_view(path).substr(0, path.size() - std::strlen(name.name));
+    if (folder_ == nullptr || folder_->path != folder) {
+        folder_ = nullptr;
+        const int descriptor =
+            folders_ < kMostFolders ? fcntl(name.folder, F_DUPFD_CLOEXEC, 0) : -1;
+        if (descriptor >= 0)
+            folder_ = std::make_shared<Folder>(std::string(folder), descriptor, folders_);
+    }
+    file->folder = folder_;
+    found_.push_back(std::move(file));
+    return found_.size() < kFilesAtOnce || AddFound();
+}
+
+bool ReadAhead::AddFound() {
+    if (found_.empty()) return !stop_.load(std::memory_order_relaxed);
     std::unique_lock lock(mutex_);
     walkWaits_ = true;
     fileTaken_.wait(lock, [this] { return files_.size() < kFilesAhead || ending_; });
     walkWaits_ = false;
     if (ending_) return false;
-    unstarted_.push_back(file.get());
-    files_.push_back(std::move(file));
-    if (idle_ > 0) fileAdded_.notify_one();
+    for (std::unique_ptr<File>& file : found_) {
+        unstarted_.push_back(file.get());
+        files_.push_back(std::move(file));
+    }
+    found_.clear();
+    if (idle_ > 1) {
+        fileAdded_.notify_all();
+    } else if (idle_ > 0) {
+        fileAdded_.notify_one();
+    }
     if (awaitingFile_) ready_.notify_one();
     return true;
 }
@@ -144,23 +200,56 @@ void ReadAhead::HandOver(File& file, ResultLines& lines, std::unique_lock<std::m
     if (file.taking) ready_.notify_one();
 }
 
+void ReadAhead::MarkEnded(std::vector<File*>& files) {
+    for (File* file : files) {
+        file->done = true;
+        if (file->taking) ready_.notify_one();
+    }
+    files.clear();
+}
+
+// While many files wait, a worker takes several at once, and marks those without lines as ended
+// when it finds the lock free, so that small files are not slowed by the lock. Before it hands
+// over lines it marks them all, since the taker may wait for one of them.
 void ReadAhead::Work() {
     FileScanner scanner(matcher_, settings_);
+    std::vector<File*> taken;
+    std::vector<File*> ended;  // but not yet marked
     std::unique_lock lock(mutex_);
     for (;;) {
         ++idle_;
         fileAdded_.wait(lock, [this] { return !unstarted_.empty() || ending_; });
         --idle_;
         if (ending_) return;
-        File& file = *unstarted_.front();
-        unstarted_.pop_front();
+        const auto share = static_cast<std::ptrdiff_t>(std::clamp<std::size_t>(
+            unstarted_.size() / (2 * static_cast<std::size_t>(workers_)), 1, kMostFilesAtOnce));
+        taken.assign(unstarted_.begin(), unstarted_.begin() + share);
+        unstarted_.erase(unstarted_.begin(), unstarted_.begin() + share);
         lock.unlock();
 
-        Sink sink(*this, file);
-        scanner.Scan(file.path, {AT_FDCWD, file.path.c_str()}, sink);
-        lock.lock();
-        if (!sink.Lines().empty()) HandOver(file, sink.Lines(), lock);
-        file.done = true;
-        if (file.taking) ready_.notify_one();
+        for (File* file : taken) {
+            const bool isLast = file == taken.back();
+            if (!ended.empty() && lock.try_lock()) {
+                MarkEnded(ended);
+                lock.unlock();
+            }
+            Sink sink(*this, *file, ended);
+            const NameInFolder name =
+                file->folder == nullptr
+                    ? NameInFolder{AT_FDCWD, file->path.c_str()}
+                    : NameInFolder{file->folder->descriptor,
+                                   file->path.c_str() + file->folder->path.size()};
+            scanner.Scan(file->path, name, sink);
+            if (sink.Lines().empty() && !isLast && !lock.try_lock()) {
+                ended.push_back(file);
+                continue;
+            }
+            if (!lock.owns_lock()) lock.lock();
+            MarkEnded(ended);
+            if (!sink.Lines().empty()) HandOver(*file, sink.Lines(), lock);
+            file->done = true;
+            if (file->taking) ready_.notify_one();
+            if (!isLast) lock.unlock();
+        }
     }
 }

@@ -50,6 +50,14 @@ public:
     // `wait`. True when the file has ended; the next call takes from the next file.
     bool TakeOldest(ResultLines& lines, std::chrono::milliseconds wait);
 
+    struct EndedFile {
+        std::string path;
+        ResultLines lines;
+    };
+    // The files from the oldest on that have ended, up to `most` of them, without waiting; the
+    // first file that has not ended is left to `WaitForOldest`.
+    void TakeEnded(std::vector<EndedFile>& files, std::size_t most);
+
     // Workers for a machine with that many processors.
     static int WorkersFor(unsigned processors);
 
@@ -62,11 +70,30 @@ public:
     static constexpr std::size_t kPieceBytes = 16'384;
     // Beyond this, only the oldest file's worker may hand over lines.
     static constexpr std::size_t kMostHeldBytes = 1 << 20;
+    // The walk hands its files over this many at a time, or at each folder, so that it seldom
+    // has to wake a worker.
+    static constexpr std::size_t kFilesAtOnce = 64;
+    // A worker takes up to this many files at once.
+    static constexpr std::size_t kMostFilesAtOnce = 32;
 
 private:
+    // A folder of the walk, held open while its files are read, so that each is opened by its name.
+    // Only so many are held, so that the files themselves can still be opened.
+    struct Folder {
+        Folder(std::string path, int descriptor, std::atomic<int>& count);
+        ~Folder();
+        Folder(const Folder&) = delete;
+        Folder& operator=(const Folder&) = delete;
+
+        std::string path;
+        int descriptor;
+        std::atomic<int>& count;  // of the folders held
+    };
+    static constexpr int kMostFolders = 64;
     struct File {
         std::string path;
-        ResultLines lines;  // handed over, not yet taken
+        std::shared_ptr<const Folder> folder;  // none when it could not be held open
+        ResultLines lines;                     // handed over, not yet taken
         bool done = false;
         bool taking = false;  // it is the oldest, and the taker waits for it
     };
@@ -75,9 +102,15 @@ private:
     // Stops every thread, and waits for it.
     void End();
     void Walk(const WalkRequest& walk);
-    bool Add(const std::string& path);
+    bool Add(const std::string& path, NameInFolder file);
+    // Hands the files that the walk has found to the workers.
+    bool AddFound();
     void Work();
     void HandOver(File& file, ResultLines& lines, std::unique_lock<std::mutex>& lock);
+    // Under the lock.
+    void MarkEnded(std::vector<File*>& files);
+
+    std::atomic<int> folders_ = 0;  // held; before all that holds them
 
     // All that follows is guarded by the lock, but for `stop_`.
     std::mutex mutex_;
@@ -94,6 +127,10 @@ private:
     bool walked_ = false;
     bool ending_ = false;
     std::atomic<bool> stop_ = false;  // the same as `ending_`, for a look without the lock
+
+    int workers_;
+    std::vector<std::unique_ptr<File>> found_;  // by the walk, not yet handed over; its own
+    std::shared_ptr<const Folder> folder_;      // of the walk's last file; its own
 
     const TextMatcher& matcher_;
     const ScanSettings& settings_;

@@ -46,7 +46,7 @@ public:
     bool Flush() { return results_.IsOpen() && results_.AppendOutput(std::exchange(pending_, {})); }
 
 private:
-    static constexpr std::size_t kLargestPiece = 16'384;
+    static constexpr std::size_t kLargestPiece = 1 << 20;
 
     CQuenzDoc& results_;
     QLabel* fileLabel_ = new QLabel;
