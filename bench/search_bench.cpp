@@ -462,7 +462,12 @@ void RepeatOverLongLine(benchmark::State& state) {
         if (counter.lines != (state.range() << 20) + 1) state.SkipWithError("hits were missed");
     }
 }
-BENCHMARK(RepeatOverLongLine)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RepeatOverLongLine)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 const bool kGoals = AddGoals({
     {"Replace All of 99,000 hits, against opening the file", "ReplaceAll", "OpenForReplaceAll", 10},

@@ -12,7 +12,7 @@ constexpr int kHitInSight = 240;
 
 // The first CR or LF in [from, to), or `to`.
 Offset FirstBreakByte(std::string_view bytes, Offset from, Offset to) {
-    for (const int byte : {'\r', '\n'}) {
+    for (const char byte : {'\r', '\n'}) {
         const auto size = static_cast<std::size_t>(to - from);
         if (const void* found = std::memchr(bytes.data() + from, byte, size))
             to = static_cast<Offset>(static_cast<const char*>(found) - bytes.data());
@@ -22,7 +22,7 @@ Offset FirstBreakByte(std::string_view bytes, Offset from, Offset to) {
 
 // The last CR or LF in [from, to), or `from - 1`.
 Offset LastBreakByte(std::string_view bytes, Offset from, Offset to) {
-    for (const int byte : {'\r', '\n'}) {
+    for (const char byte : {'\r', '\n'}) {
         if (const void* found =
                 memrchr(bytes.data() + from, byte, static_cast<std::size_t>(to - from)))
             from = static_cast<Offset>(static_cast<const char*>(found) - bytes.data()) + 1;

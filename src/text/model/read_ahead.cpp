@@ -10,7 +10,8 @@
 namespace {
 
 // More threads read no faster from the system's cache, and take more of a machine that the user
-// shares with other programs: on 15 processors, 8 searched faster than 12.
+// shares with other programs. Many small files, and files that are not in the cache, want a few
+// more than the reading alone: on 15 processors, 12 searched those faster than 8.
 constexpr unsigned kMostWorkers = 12;
 
 }  // namespace
@@ -179,19 +180,22 @@ bool ReadAhead::AddFound() {
 }
 
 // The oldest file may always hand over a piece, so that the taker never waits for a file that waits
-// for it. Pieces that have not been taken yet are joined, so that a worker goes on while the taker
-// is busy.
+// for it. A few pieces that have not been taken yet are joined, so that a worker goes on while the
+// taker is busy.
 void ReadAhead::HandOver(File& file, ResultLines& lines, std::unique_lock<std::mutex>& lock) {
-    linesTaken_.wait(lock, [&] {
-        return heldBytes_ < kMostHeldBytes ||
-               (file.lines.empty() && &file == files_.front().get()) || ending_;
-    });
+    const auto hasRoom = [&] {
+        if (file.lines.empty()) return heldBytes_ < kMostHeldBytes || &file == files_.front().get();
+        return heldBytes_ < kMostHeldBytes &&
+               file.lines.bytes.size() + lines.bytes.size() <= kMostJoinedBytes;
+    };
+    linesTaken_.wait(lock, [&] { return hasRoom() || ending_; });
     if (ending_) return;
     heldBytes_ += lines.bytes.size();
     if (file.lines.empty()) {
         file.lines = std::exchange(lines, {});
     } else {
         const std::size_t shift = file.lines.bytes.size();
+        file.lines.bytes.reserve(shift + lines.bytes.size());
         file.lines.bytes += lines.bytes;
         for (const std::size_t end : lines.ends) file.lines.ends.push_back(shift + end);
         lines.bytes.clear();
@@ -228,6 +232,10 @@ void ReadAhead::Work() {
         lock.unlock();
 
         for (File* file : taken) {
+            if (stop_.load(std::memory_order_relaxed)) {
+                if (!lock.owns_lock()) lock.lock();
+                break;
+            }
             const bool isLast = file == taken.back();
             if (!ended.empty() && lock.try_lock()) {
                 MarkEnded(ended);

@@ -66,8 +66,10 @@ public:
     // little more than its path.
     static constexpr std::size_t kFilesAhead = 4096;
     // A worker hands over the result lines of its file in pieces of about this size. Those that
-    // have not been taken are joined while all the files hold less than `kMostHeldBytes`.
+    // have not been taken are joined up to `kMostJoinedBytes`, while all the files hold less than
+    // `kMostHeldBytes`.
     static constexpr std::size_t kPieceBytes = 16'384;
+    static constexpr std::size_t kMostJoinedBytes = 4 * kPieceBytes;
     // Beyond this, only the oldest file's worker may hand over lines.
     static constexpr std::size_t kMostHeldBytes = 1 << 20;
     // The walk hands its files over this many at a time, or at each folder, so that it seldom
