@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 #include "base/paths.h"
 #include "custom/model/operation_recorder.h"
 #include "platform/messages.h"
@@ -35,18 +37,39 @@ public:
         ++count_;
     }
     bool GoesOn() override {
-        if (pending_.size() >= kLargestPiece && !Flush()) return false;
+        if (pending_.size() >= kPiece && pending_.size() >= FlushAt() && !Flush()) return false;
         if (!clock_.IsDue()) return true;
         fileLabel_->setText(FromPath(GetFileNameWithExt(path_)));
         countLabel_->setText(QString::number(count_));
         return Flush() && Pump() && results_.IsOpen();
     }
 
-    // False when the document is closed or full.
-    bool Flush() { return results_.IsOpen() && results_.AppendOutput(std::exchange(pending_, {})); }
+    // False when the document is closed or full. Lines are appended all at once while they
+    // cannot fill the document's rows, which each hold a byte at least, and otherwise a piece at a
+    // time, so that no more go past the last row than before.
+    bool Flush() {
+        if (!results_.IsOpen()) return false;
+        const std::string lines = std::exchange(pending_, {});
+        if (RowsLeft() > lines.size()) return results_.AppendOutput(lines);
+        for (std::size_t begin = 0; begin < lines.size();) {
+            std::size_t end = lines.find('\n', std::min(begin + kPiece, lines.size()) - 1);
+            end = end == lines.npos ? lines.size() : end + 1;
+            if (!results_.AppendOutput(std::string_view(lines).substr(begin, end - begin)))
+                return false;
+            begin = end;
+        }
+        return true;
+    }
 
 private:
+    static constexpr std::size_t kPiece = 16'384;
     static constexpr std::size_t kLargestPiece = 1 << 20;
+
+    std::size_t RowsLeft() const {
+        return static_cast<std::size_t>(
+            std::max(g_maxLines - results_.Model().Rows().RowCount(), 0));
+    }
+    std::size_t FlushAt() const { return std::clamp(RowsLeft(), kPiece, kLargestPiece); }
 
     CQuenzDoc& results_;
     QLabel* fileLabel_ = new QLabel;
