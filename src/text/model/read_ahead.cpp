@@ -14,6 +14,10 @@ namespace {
 // more than the reading alone: on 15 processors, 12 searched those faster than 8.
 constexpr unsigned kMostWorkers = 12;
 
+// A file that takes longer than this is read from a disk, and so are, most likely, the others that
+// a worker holds.
+constexpr std::chrono::milliseconds kSlowRead{2};
+
 }  // namespace
 
 // Gathers a worker's result lines, and hands them to its file a piece at a time.
@@ -204,6 +208,22 @@ void ReadAhead::HandOver(File& file, ResultLines& lines, std::unique_lock<std::m
     if (file.taking) ready_.notify_one();
 }
 
+NameInFolder ReadAhead::NameOf(const File& file) {
+    if (file.folder == nullptr) return {AT_FDCWD, file.path.c_str()};
+    return {file.folder->descriptor, file.path.c_str() + file.folder->path.size()};
+}
+
+// Asks the system to read the files into its cache, all at once.
+void ReadAhead::Prefetch(std::span<File* const> files) {
+    for (const File* file : files) {
+        const NameInFolder name = NameOf(*file);
+        const int descriptor = openat(name.folder, name.name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0) continue;
+        posix_fadvise(descriptor, 0, 0, POSIX_FADV_WILLNEED);
+        close(descriptor);
+    }
+}
+
 void ReadAhead::MarkEnded(std::vector<File*>& files) {
     for (File* file : files) {
         file->done = true;
@@ -231,7 +251,10 @@ void ReadAhead::Work() {
         unstarted_.erase(unstarted_.begin(), unstarted_.begin() + share);
         lock.unlock();
 
-        for (File* file : taken) {
+        bool prefetched = false;
+        for (std::size_t i = 0; i < taken.size(); ++i) {
+            File* const file = taken[i];
+            const auto started = std::chrono::steady_clock::now();
             if (stop_.load(std::memory_order_relaxed)) {
                 if (!lock.owns_lock()) lock.lock();
                 break;
@@ -242,12 +265,11 @@ void ReadAhead::Work() {
                 lock.unlock();
             }
             Sink sink(*this, *file, ended);
-            const NameInFolder name =
-                file->folder == nullptr
-                    ? NameInFolder{AT_FDCWD, file->path.c_str()}
-                    : NameInFolder{file->folder->descriptor,
-                                   file->path.c_str() + file->folder->path.size()};
-            scanner.Scan(file->path, name, sink);
+            scanner.Scan(file->path, NameOf(*file), sink);
+            if (!prefetched && std::chrono::steady_clock::now() - started > kSlowRead) {
+                prefetched = true;
+                Prefetch(std::span(taken).subspan(i + 1));
+            }
             if (sink.Lines().empty() && !isLast && !lock.try_lock()) {
                 ended.push_back(file);
                 continue;

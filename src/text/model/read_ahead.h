@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -111,6 +112,8 @@ private:
     void HandOver(File& file, ResultLines& lines, std::unique_lock<std::mutex>& lock);
     // Under the lock.
     void MarkEnded(std::vector<File*>& files);
+    static NameInFolder NameOf(const File& file);
+    static void Prefetch(std::span<File* const> files);
 
     std::atomic<int> folders_ = 0;  // held; before all that holds them
 
