@@ -302,12 +302,14 @@ const std::string& LargeFile() {
     return folder;
 }
 
-// Drops the files of the folder from the system's cache, as far as it holds them.
+// Drops the files of the folder from the system's cache. They are written out first, since the
+// system keeps what it has not written.
 void DropFromCache(const std::string& folder) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
         const int fd = open(entry.path().c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) continue;
+        fdatasync(fd);
         posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
         close(fd);
     }
