@@ -1,10 +1,16 @@
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <thread>
+#include <vector>
 
 #include <QApplication>
 #include <QDialog>
@@ -232,6 +238,239 @@ void RegexOverMegabytes(benchmark::State& state) {
 }
 BENCHMARK(RegexOverMegabytes)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The shapes of work that a user meets: each is searched with the whole command, and by ripgrep
+// with its own threads, and both must list the same lines of the same files.
+
+struct Shape {
+    std::string folder;
+    std::string find;
+    MatchOptions options;
+    long hits = 0;
+    bool cold = false;  // no file is in the system's cache when a search begins
+};
+
+std::string HitBlock() {
+    static const std::string half = SourceText(320);
+    return half + "int FindThisName();\r\n" + half;
+}
+
+// `count` files, `perFolder` to a folder, made by `text`.
+std::string MakeTree(const std::string& name, int count, int perFolder,
+                     const std::function<std::string(int)>& text) {
+    for (int i = 0; i < count; ++i) {
+        Editor().Home().Write(
+            name + "/" + std::to_string(i / perFolder) + "/" + std::to_string(i) + ".cpp", text(i));
+    }
+    return Editor().Home().Path(name);
+}
+
+// 20,000 files of 50 KB with one hit each.
+const std::string& WideTree() {
+    static const std::string folder = MakeTree("wide", 20'000, 100, [](int) { return HitBlock(); });
+    return folder;
+}
+
+// 10,000 files of 50 KB with 9 hits each.
+const std::string& HitsTree() {
+    static const std::string folder = MakeTree("hits", 10'000, 100, [](int) {
+        const std::string part = SourceText(71);
+        std::string text;
+        for (int i = 0; i < 9; ++i) text += part + "int FindThisName();\r\n";
+        return text;
+    });
+    return folder;
+}
+
+// 200,000 files of under 30 bytes in 200 folders, every tenth with a hit.
+const std::string& SmallFiles() {
+    static const std::string folder = MakeTree("small", 200'000, 1000, [](int i) {
+        return std::string(i % 10 == 0 ? "int FindThisName();\r\n" : "int other;\r\n");
+    });
+    return folder;
+}
+
+// One file of 500 MB with a hit in every 50 KB.
+const std::string& LargeFile() {
+    static const std::string folder = [] {
+        const std::string block = HitBlock();
+        std::string text;
+        text.reserve(block.size() * 10'000);
+        for (int i = 0; i < 10'000; ++i) text += block;
+        Editor().Home().Write("large/one.cpp", text);
+        return Editor().Home().Path("large");
+    }();
+    return folder;
+}
+
+// Drops the files of the folder from the system's cache. They are written out first, since the
+// system keeps what it has not written.
+void DropFromCache(const std::string& folder) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        const int fd = open(entry.path().c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        fdatasync(fd);
+        posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        close(fd);
+    }
+}
+
+// The file and line of each hit, in order, as "path:line".
+using HitPlaces = std::vector<std::string>;
+
+std::map<std::string, HitPlaces>& OurPlaces() {
+    static std::map<std::string, HitPlaces> places;
+    return places;
+}
+
+HitPlaces SortedPlaces(std::string_view text, char afterPath) {
+    HitPlaces places;
+    for (std::size_t begin = 0; begin < text.size();) {
+        std::size_t end = text.find('\n', begin);
+        if (end == text.npos) end = text.size();
+        const std::string_view line = text.substr(begin, end - begin);
+        const std::size_t open = line.find(afterPath);
+        const std::size_t close = line.find(afterPath == '(' ? ')' : ':', open + 1);
+        if (open != line.npos && close != line.npos) {
+            places.push_back(std::string(line.substr(0, open)) + ":" +
+                             std::string(line.substr(open + 1, close - open - 1)));
+        }
+        begin = end + 1;
+    }
+    std::ranges::sort(places);
+    return places;
+}
+
+void FindInFilesShape(benchmark::State& state, const Shape& shape) {
+    const FindInFilesRequest request{shape.find, shape.folder + "/*.*", shape.options, true};
+    g_operationRecorder.StartRecording();
+    g_operationRecorder.RecordFrameCommand(Cmd::FindInFiles, EncodeRequest(request));
+    g_operationRecorder.StopRecording();
+    BoxCloser closer;
+    for (auto _ : state) {
+        if (shape.cold) {
+            state.PauseTiming();
+            DropFromCache(shape.folder);
+            state.ResumeTiming();
+        }
+        g_operationRecorder.Play();
+        state.PauseTiming();
+        const std::string_view text = ActiveEditWindow()->Text().View();
+        if (std::ranges::count(text, '\n') != shape.hits) state.SkipWithError("hits were missed");
+        OurPlaces()[shape.folder + shape.find] = SortedPlaces(text, '(');
+        Close(ActiveEditWindow()->Doc());
+        state.ResumeTiming();
+    }
+}
+
+void RipgrepShape(benchmark::State& state, const Shape& shape) {
+    QProcess search;
+    search.setEnvironment({"LC_ALL=C"});
+    search.setProgram("rg");
+    const QString options = shape.options.regularExpression ? "-ni" : "-nFi";
+    search.setArguments(
+        {options, QString::fromStdString(shape.find), QString::fromStdString(shape.folder)});
+    const std::string output = Editor().Home().Path("hits.txt");
+    search.setStandardOutputFile(QString::fromStdString(output));
+    for (auto _ : state) {
+        if (shape.cold) {
+            state.PauseTiming();
+            DropFromCache(shape.folder);
+            state.ResumeTiming();
+        }
+        search.start();
+        if (!search.waitForFinished(-1) || search.exitCode() != 0) {
+            state.SkipWithError("the search failed");
+            return;
+        }
+    }
+    const HitPlaces places = SortedPlaces(ReadFile(output, SIZE_MAX).bytes, ':');
+    if (std::ssize(places) != shape.hits) state.SkipWithError("hits were missed");
+    if (places != OurPlaces()[shape.folder + shape.find])
+        state.SkipWithError("the hits differ from those of Find In Files");
+}
+
+constexpr MatchOptions kExpression{.regularExpression = true};
+
+// Each shape's two rows, ours first.
+void AddShape(const char* name, const std::function<Shape()>& shape, int iterations) {
+    const auto ours = [shape](benchmark::State& state) { FindInFilesShape(state, shape()); };
+    const auto theirs = [shape](benchmark::State& state) { RipgrepShape(state, shape()); };
+    for (const auto& [prefix, run] :
+         {std::pair{"FindInFiles", std::function<void(benchmark::State&)>(ours)},
+          std::pair{"Ripgrep", std::function<void(benchmark::State&)>(theirs)}}) {
+        benchmark::RegisterBenchmark((std::string(prefix) + name).c_str(), run)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(iterations);
+    }
+}
+
+const bool kShapes = [] {
+    AddShape(
+        "WideTree",
+        [] {
+            return Shape{WideTree(), "findthisname", {}, 20'000};
+        },
+        5);
+    AddShape(
+        "ManyHits",
+        [] {
+            return Shape{HitsTree(), "findthisname", {}, 90'000};
+        },
+        5);
+    AddShape(
+        "SmallFiles",
+        [] {
+            return Shape{SmallFiles(), "findthisname", {}, 20'000};
+        },
+        5);
+    AddShape(
+        "Expression",
+        [] {
+            return Shape{WideTree(), "find[a-z]*name", kExpression, 20'000};
+        },
+        5);
+    AddShape(
+        "LargeFile",
+        [] {
+            return Shape{LargeFile(), "findthisname", {}, 10'000};
+        },
+        5);
+    AddShape(
+        "ColdTree",
+        [] {
+            return Shape{WideTree(), "findthisname", {}, 20'000, true};
+        },
+        3);
+    return true;
+}();
+
+// A hit begins at each "a" of a line of that many megabytes, and runs to its end.
+void RepeatOverLongLine(benchmark::State& state) {
+    const std::string folder = "repeat" + std::to_string(state.range());
+    const std::string path =
+        Editor().Home().Write(folder + "/a.txt", std::string(state.range() << 20, 'a') + "hit\r\n");
+    class Counter : public FileSearchObserver {
+    public:
+        void OnFile(const std::string&) override {}
+        void OnResultLine(std::string_view) override { ++lines; }
+        bool GoesOn() override { return true; }
+        long lines = 0;
+    };
+    for (auto _ : state) {
+        Counter counter;
+        FileSearch({"a*hit", path, kExpression, false}, TextCode::ShiftJis).Run(counter);
+        if (counter.lines != (state.range() << 20) + 1) state.SkipWithError("hits were missed");
+    }
+}
+BENCHMARK(RepeatOverLongLine)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 const bool kGoals = AddGoals({
     {"Replace All of 99,000 hits, against opening the file", "ReplaceAll", "OpenForReplaceAll", 10},
     {"Find In Files over 100 MB, against grep", "FindInFiles", "Grep", 1},
@@ -244,6 +483,19 @@ const bool kGoals = AddGoals({
     {"Memory to search 16 files of 16 MB of hits, against 4 MB", "FindInTreeMemory/16",
      "FindInTreeMemory/4", 1.1},
     {"a*a*a*a*b over 2 MB, against 1 MB", "RegexOverMegabytes/2", "RegexOverMegabytes/1", 2.5},
+    {"a*hit, a hit at each byte of a line of 2 MB, against 1 MB", "RepeatOverLongLine/2",
+     "RepeatOverLongLine/1", 2.5},
+    {"20,000 files of 50 KB, one hit each, against ripgrep", "FindInFilesWideTree",
+     "RipgrepWideTree", 1},
+    {"90,000 hits in 10,000 files of 50 KB, against ripgrep", "FindInFilesManyHits",
+     "RipgrepManyHits", 1},
+    {"200,000 files of under 30 bytes in 200 folders, against ripgrep", "FindInFilesSmallFiles",
+     "RipgrepSmallFiles", 1},
+    {"find[a-z]*name over the 20,000 files, against ripgrep", "FindInFilesExpression",
+     "RipgrepExpression", 1},
+    {"One file of 500 MB, against ripgrep", "FindInFilesLargeFile", "RipgrepLargeFile", 1},
+    {"The 20,000 files, none in the cache, against ripgrep", "FindInFilesColdTree",
+     "RipgrepColdTree", 1},
 });
 
 }  // namespace

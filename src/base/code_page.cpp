@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -306,7 +307,12 @@ std::string DecodeToUtf8(std::string_view bytes, CodePage page) {
 std::string_view CutAtCharacter(std::string_view bytes, std::size_t limit, CodePage page) {
     if (bytes.size() <= limit) return bytes;
     const bool pairs = page == CodePage::ShiftJis932;
+    // Up to the first byte from 0x80 on, each byte is a character.
     std::size_t end = 0;
+    for (std::uint64_t word = 0; end + sizeof word <= limit; end += sizeof word) {
+        std::memcpy(&word, bytes.data() + end, sizeof word);
+        if ((word & 0x8080'8080'8080'8080) != 0) break;
+    }
     while (true) {
         const std::size_t next = end + (pairs && IsLeadByte932(bytes[end]) ? 2 : 1);
         if (next > limit) return bytes.substr(0, end);

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/file_format.h"
 #include "text/model/chunk_reader.h"
@@ -45,8 +46,14 @@ private:
     // Gives by how much the last hit reaches into the next chunk's own part.
     int FindInChunk(const std::string& path, ChunkReader& reader, const Chunk& chunk, int overrun,
                     ScanSink& sink);
+    // The same for a pattern whose hits are marked all at once.
+    int MarkInChunk(const std::string& path, ChunkReader& reader, const Chunk& chunk, int overrun,
+                    ScanSink& sink);
+    void ReportHit(const std::string& path, ChunkReader& reader, const Chunk& chunk,
+                   const SearchSpan& text, Offset hit, ScanSink& sink);
 
     const TextMatcher& matcher_;
     const ScanSettings& settings_;
-    std::string buffer_;  // kept from file to file
+    std::string buffer_;           // kept from file to file
+    std::vector<bool> hitStarts_;  // the same
 };

@@ -12,6 +12,8 @@ namespace {
 // How long the observer may wait to be asked while files are being read: half the time between two
 // repaints of the progress, so that it is asked in time for each, and seldom before the first file.
 constexpr std::chrono::milliseconds kPatience{25};
+// Files that have ended are taken this many at a time.
+constexpr std::size_t kEndedAtOnce = 256;
 
 }  // namespace
 
@@ -41,7 +43,13 @@ void FileSearch::Start(int workers) {
 FileSearchCounts FileSearch::Run(FileSearchObserver& observer) {
     if (!started_) Start();
     if (ahead_ == nullptr) return RunHere(observer);
+    std::vector<ReadAhead::EndedFile> ended;
     for (;;) {
+        ended.clear();
+        ahead_->TakeEnded(ended, kEndedAtOnce);
+        if (!std::ranges::all_of(ended, [&](const auto& file) { return Take(file, observer); }))
+            break;
+        if (!ended.empty()) continue;
         const ReadAhead::Oldest oldest = ahead_->WaitForOldest(kPatience);
         if (oldest.finished) break;
         const bool goesOn =
@@ -79,6 +87,12 @@ FileSearchCounts FileSearch::RunHere(FileSearchObserver& observer) {
     WalkFiles(SplitFilePatterns(request_.pattern), request_.subdirectories,
               {onFile, [&] { return GoesOn(observer); }, folderListBytes_});
     return counts_;
+}
+
+bool FileSearch::Take(const ReadAhead::EndedFile& file, FileSearchObserver& observer) {
+    ++counts_.files;
+    observer.OnFile(file.path);
+    return PassOn(file.lines, observer) && GoesOn(observer);
 }
 
 bool FileSearch::TakeOldest(const std::string& path, FileSearchObserver& observer) {

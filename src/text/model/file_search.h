@@ -7,11 +7,9 @@
 
 #include "base/file_format.h"
 #include "text/model/file_scan.h"
+#include "text/model/read_ahead.h"
 #include "text/model/search_requests.h"
 #include "text/model/text_matcher.h"
-
-class ReadAhead;
-struct ResultLines;
 
 // Called on the thread that runs the search, file by file in the order of the walk.
 class FileSearchObserver {
@@ -51,6 +49,7 @@ private:
     FileSearchCounts RunHere(FileSearchObserver& observer);
     // Passes on the lines of the oldest file in hand until it ends.
     bool TakeOldest(const std::string& path, FileSearchObserver& observer);
+    bool Take(const ReadAhead::EndedFile& file, FileSearchObserver& observer);
     bool PassOn(const ResultLines& lines, FileSearchObserver& observer);
     bool GoesOn(FileSearchObserver& observer);
 

@@ -1,29 +1,39 @@
 #include "text/model/read_ahead.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <system_error>
 
 namespace {
 
 // More threads read no faster from the system's cache, and take more of a machine that the user
-// shares with other programs: on 15 processors, 8 searched faster than 12.
-constexpr unsigned kMostWorkers = 8;
+// shares with other programs. Many small files, and files that are not in the cache, want a few
+// more than the reading alone: on 15 processors, 12 searched those faster than 8.
+constexpr unsigned kMostWorkers = 12;
+
+// A file that takes longer than this is read from a disk, and so are, most likely, the others that
+// a worker holds.
+constexpr std::chrono::milliseconds kSlowRead{2};
 
 }  // namespace
 
 // Gathers a worker's result lines, and hands them to its file a piece at a time.
 class ReadAhead::Sink : public ScanSink {
 public:
-    Sink(ReadAhead& owner, File& file) : owner_(owner), file_(file) {}
+    // `ended` are the worker's files that have ended and are not yet marked so.
+    Sink(ReadAhead& owner, File& file, std::vector<File*>& ended)
+        : owner_(owner), file_(file), ended_(ended) {}
 
     void OnResultLine(std::string_view line) override {
         lines_.bytes += line;
         lines_.ends.push_back(lines_.bytes.size());
         if (lines_.bytes.size() < kPieceBytes) return;
         std::unique_lock lock(owner_.mutex_);
+        owner_.MarkEnded(ended_);
         owner_.HandOver(file_, lines_, lock);
     }
     bool GoesOn() override { return !owner_.stop_.load(std::memory_order_relaxed); }
@@ -33,6 +43,7 @@ public:
 private:
     ReadAhead& owner_;
     File& file_;
+    std::vector<File*>& ended_;
     ResultLines lines_;
 };
 
@@ -109,65 +120,183 @@ bool ReadAhead::TakeOldest(ResultLines& lines, std::chrono::milliseconds wait) {
     return true;
 }
 
+void ReadAhead::TakeEnded(std::vector<EndedFile>& files, std::size_t most) {
+    const std::scoped_lock lock(mutex_);
+    const std::size_t before = files.size();
+    while (!files_.empty() && files_.front()->done && files.size() - before < most) {
+        File& file = *files_.front();
+        heldBytes_ -= file.lines.bytes.size();
+        files.push_back({std::move(file.path), std::move(file.lines)});
+        files_.pop_front();
+    }
+    if (files.size() == before) return;
+    if (walkWaits_) fileTaken_.notify_one();
+    // The next file's worker may have waited for room.
+    linesTaken_.notify_all();
+}
+
 int ReadAhead::WorkersFor(unsigned processors) {
     return static_cast<int>(std::clamp(processors, 1U, kMostWorkers));
 }
 
 void ReadAhead::Walk(const WalkRequest& walk) {
     WalkFiles(walk.patterns, walk.subdirectories,
-              {[this](const std::string& path, NameInFolder) { return Add(path); },
-               [this] { return !stop_.load(std::memory_order_relaxed); }, walk.folderListBytes});
+              {[this](const std::string& path, NameInFolder file) { return Add(path, file); },
+               [this] { return AddFound() && !stop_.load(std::memory_order_relaxed); },
+               walk.folderListBytes});
+    AddFound();
     const std::scoped_lock lock(mutex_);
     walked_ = true;
     if (awaitingFile_) ready_.notify_one();
 }
 
-bool ReadAhead::Add(const std::string& path) {
+ReadAhead::Folder::Folder(std::string path, int descriptor, std::atomic<int>& count)
+    : path(std::move(path)), descriptor(descriptor), count(count) {
+    ++count;
+}
+
+ReadAhead::Folder::~Folder() {
+    close(descriptor);
+    --count;
+}
+
+bool ReadAhead::Add(const std::string& path, NameInFolder name) {
     auto file = std::make_unique<File>();
     file->path = path;
+    const std::string_view folder =
+        std::string_view(path).substr(0, path.size() - std::strlen(name.name));
+    if (folder_ == nullptr || folder_->path != folder) {
+        folder_ = nullptr;
+        const int descriptor =
+            folders_ < kMostFolders ? fcntl(name.folder, F_DUPFD_CLOEXEC, 0) : -1;
+        if (descriptor >= 0)
+            folder_ = std::make_shared<Folder>(std::string(folder), descriptor, folders_);
+    }
+    file->folder = folder_;
+    found_.push_back(std::move(file));
+    return found_.size() < kFilesAtOnce || AddFound();
+}
+
+bool ReadAhead::AddFound() {
+    if (found_.empty()) return !stop_.load(std::memory_order_relaxed);
     std::unique_lock lock(mutex_);
     walkWaits_ = true;
     fileTaken_.wait(lock, [this] { return files_.size() < kFilesAhead || ending_; });
     walkWaits_ = false;
     if (ending_) return false;
-    unstarted_.push_back(file.get());
-    files_.push_back(std::move(file));
-    if (idle_ > 0) fileAdded_.notify_one();
+    for (std::unique_ptr<File>& file : found_) {
+        unstarted_.push_back(file.get());
+        files_.push_back(std::move(file));
+    }
+    found_.clear();
+    if (idle_ > 1) {
+        fileAdded_.notify_all();
+    } else if (idle_ > 0) {
+        fileAdded_.notify_one();
+    }
     if (awaitingFile_) ready_.notify_one();
     return true;
 }
 
-// The oldest file may always hand over, so that the taker never waits for a file that waits for it.
+// The oldest file may always hand over a piece, so that the taker never waits for a file that waits
+// for it. A few pieces that have not been taken yet are joined, so that a worker goes on while the
+// taker is busy.
 void ReadAhead::HandOver(File& file, ResultLines& lines, std::unique_lock<std::mutex>& lock) {
-    linesTaken_.wait(lock, [&] {
-        const bool hasRoom = heldBytes_ < kMostHeldBytes || &file == files_.front().get();
-        return (file.lines.empty() && hasRoom) || ending_;
-    });
+    const auto hasRoom = [&] {
+        if (file.lines.empty()) return heldBytes_ < kMostHeldBytes || &file == files_.front().get();
+        return heldBytes_ < kMostHeldBytes &&
+               file.lines.bytes.size() + lines.bytes.size() <= kMostJoinedBytes;
+    };
+    linesTaken_.wait(lock, [&] { return hasRoom() || ending_; });
     if (ending_) return;
     heldBytes_ += lines.bytes.size();
-    file.lines = std::exchange(lines, {});
+    if (file.lines.empty()) {
+        file.lines = std::exchange(lines, {});
+    } else {
+        const std::size_t shift = file.lines.bytes.size();
+        file.lines.bytes.reserve(shift + lines.bytes.size());
+        file.lines.bytes += lines.bytes;
+        for (const std::size_t end : lines.ends) file.lines.ends.push_back(shift + end);
+        lines.bytes.clear();
+        lines.ends.clear();
+    }
     if (file.taking) ready_.notify_one();
 }
 
+NameInFolder ReadAhead::NameOf(const File& file) {
+    if (file.folder == nullptr) return {AT_FDCWD, file.path.c_str()};
+    return {file.folder->descriptor, file.path.c_str() + file.folder->path.size()};
+}
+
+// Asks the system to read the files into its cache, all at once.
+void ReadAhead::Prefetch(std::span<File* const> files) {
+    for (const File* file : files) {
+        const NameInFolder name = NameOf(*file);
+        const int descriptor = openat(name.folder, name.name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0) continue;
+        posix_fadvise(descriptor, 0, 0, POSIX_FADV_WILLNEED);
+        close(descriptor);
+    }
+}
+
+void ReadAhead::MarkEnded(std::vector<File*>& files) {
+    for (File* file : files) {
+        file->done = true;
+        if (file->taking) ready_.notify_one();
+    }
+    files.clear();
+}
+
+// While many files wait, a worker takes several at once, and marks those without lines as ended
+// when it finds the lock free, so that small files are not slowed by the lock. Before it hands
+// over lines it marks them all, since the taker may wait for one of them.
 void ReadAhead::Work(int index) {
     std::unique_lock lock(mutex_);
     fileAdded_.wait(lock, [this] { return workers_ >= 0 || ending_; });
     if (index >= workers_) return;
     FileScanner scanner(matcher_, settings_);
+    std::vector<File*> taken;
+    std::vector<File*> ended;  // but not yet marked
     for (;;) {
         ++idle_;
         fileAdded_.wait(lock, [this] { return !unstarted_.empty() || ending_; });
         --idle_;
         if (ending_) return;
-        File& file = *unstarted_.front();
-        unstarted_.pop_front();
+        const auto share = static_cast<std::ptrdiff_t>(std::clamp<std::size_t>(
+            unstarted_.size() / (2 * static_cast<std::size_t>(workers_)), 1, kMostFilesAtOnce));
+        taken.assign(unstarted_.begin(), unstarted_.begin() + share);
+        unstarted_.erase(unstarted_.begin(), unstarted_.begin() + share);
         lock.unlock();
 
-        Sink sink(*this, file);
-        scanner.Scan(file.path, {AT_FDCWD, file.path.c_str()}, sink);
-        lock.lock();
-        if (!sink.Lines().empty()) HandOver(file, sink.Lines(), lock);
-        file.done = true;
-        if (file.taking) ready_.notify_one();
+        bool prefetched = false;
+        for (std::size_t i = 0; i < taken.size(); ++i) {
+            File* const file = taken[i];
+            const auto started = std::chrono::steady_clock::now();
+            if (stop_.load(std::memory_order_relaxed)) {
+                if (!lock.owns_lock()) lock.lock();
+                break;
+            }
+            const bool isLast = file == taken.back();
+            if (!ended.empty() && lock.try_lock()) {
+                MarkEnded(ended);
+                lock.unlock();
+            }
+            Sink sink(*this, *file, ended);
+            scanner.Scan(file->path, NameOf(*file), sink);
+            if (!prefetched && std::chrono::steady_clock::now() - started > kSlowRead) {
+                prefetched = true;
+                Prefetch(std::span(taken).subspan(i + 1));
+            }
+            if (sink.Lines().empty() && !isLast && !lock.try_lock()) {
+                ended.push_back(file);
+                continue;
+            }
+            if (!lock.owns_lock()) lock.lock();
+            MarkEnded(ended);
+            if (!sink.Lines().empty()) HandOver(*file, sink.Lines(), lock);
+            file->done = true;
+            if (file->taking) ready_.notify_one();
+            if (!isLast) lock.unlock();
+        }
     }
 }

@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,6 +54,14 @@ public:
     // `wait`. True when the file has ended; the next call takes from the next file.
     bool TakeOldest(ResultLines& lines, std::chrono::milliseconds wait);
 
+    struct EndedFile {
+        std::string path;
+        ResultLines lines;
+    };
+    // The files from the oldest on that have ended, up to `most` of them, without waiting; the
+    // first file that has not ended is left to `WaitForOldest`.
+    void TakeEnded(std::vector<EndedFile>& files, std::size_t most);
+
     // Workers for a machine with that many processors.
     static int WorkersFor(unsigned processors);
 
@@ -60,16 +69,37 @@ public:
     // the taker makes and paints the window of the results. A file that waits to be taken holds
     // little more than its path.
     static constexpr std::size_t kFilesAhead = 4096;
-    // A worker hands over the result lines of its file in pieces of about this size, and waits
-    // until the last piece has been taken.
+    // A worker hands over the result lines of its file in pieces of about this size. Those that
+    // have not been taken are joined up to `kMostJoinedBytes`, while all the files hold less than
+    // `kMostHeldBytes`.
     static constexpr std::size_t kPieceBytes = 16'384;
+    static constexpr std::size_t kMostJoinedBytes = 4 * kPieceBytes;
     // Beyond this, only the oldest file's worker may hand over lines.
     static constexpr std::size_t kMostHeldBytes = 1 << 20;
+    // The walk hands its files over this many at a time, or at each folder, so that it seldom
+    // has to wake a worker.
+    static constexpr std::size_t kFilesAtOnce = 64;
+    // A worker takes up to this many files at once.
+    static constexpr std::size_t kMostFilesAtOnce = 32;
 
 private:
+    // A folder of the walk, held open while its files are read, so that each is opened by its name.
+    // Only so many are held, so that the files themselves can still be opened.
+    struct Folder {
+        Folder(std::string path, int descriptor, std::atomic<int>& count);
+        ~Folder();
+        Folder(const Folder&) = delete;
+        Folder& operator=(const Folder&) = delete;
+
+        std::string path;
+        int descriptor;
+        std::atomic<int>& count;  // of the folders held
+    };
+    static constexpr int kMostFolders = 64;
     struct File {
         std::string path;
-        ResultLines lines;  // handed over, not yet taken
+        std::shared_ptr<const Folder> folder;  // none when it could not be held open
+        ResultLines lines;                     // handed over, not yet taken
         bool done = false;
         bool taking = false;  // it is the oldest, and the taker waits for it
     };
@@ -78,10 +108,18 @@ private:
     // Stops every thread, and waits for it.
     void End();
     void Walk(const WalkRequest& walk);
-    bool Add(const std::string& path);
+    bool Add(const std::string& path, NameInFolder file);
+    // Hands the files that the walk has found to the workers.
+    bool AddFound();
     // The worker of that number ends at once when more were started than are kept.
     void Work(int index);
     void HandOver(File& file, ResultLines& lines, std::unique_lock<std::mutex>& lock);
+    // Under the lock.
+    void MarkEnded(std::vector<File*>& files);
+    static NameInFolder NameOf(const File& file);
+    static void Prefetch(std::span<File* const> files);
+
+    std::atomic<int> folders_ = 0;  // held; before all that holds them
 
     // All that follows is guarded by the lock, but for `stop_`.
     std::mutex mutex_;
@@ -99,6 +137,9 @@ private:
     bool walked_ = false;
     bool ending_ = false;
     std::atomic<bool> stop_ = false;  // the same as `ending_`, for a look without the lock
+
+    std::vector<std::unique_ptr<File>> found_;  // by the walk, not yet handed over; its own
+    std::shared_ptr<const Folder> folder_;      // of the walk's last file; its own
 
     const TextMatcher& matcher_;
     const ScanSettings& settings_;

@@ -7,6 +7,12 @@
 
 #include "text/model/width_conversion.h"
 
+namespace {
+
+thread_local long t_charactersRead = 0;
+
+}  // namespace
+
 // All the attempts at a match that are under way. Two that have got equally far in the pattern have
 // the same future, so for each element only the start of the earliest one waiting there is kept.
 class RegexMatcher::Attempts {
@@ -62,6 +68,16 @@ RegexMatcher::RegexMatcher(std::string_view pattern, MatchOptions options) : opt
         for (auto& range : element.ranges) range = {Fold(range.first), Fold(range.second)};
     }
     for (CharCode code = 0; code <= 0xFF; ++code) singleBytes_.push_back(ElementsMatching(code));
+    for (std::size_t i = pattern_.elements.size(); i-- > 0;) {
+        if (!pattern_.elements[i].repeats) continue;
+        repeats_.set(i);
+        repeating_.push_back(i);
+    }
+    lineFilter_ = FindLineFilter();
+}
+
+long RegexMatcher::CharactersRead() {
+    return t_charactersRead;
 }
 
 bool RegexMatcher::HasRepeat() const {
@@ -74,7 +90,8 @@ std::optional<TextRange> RegexMatcher::Find(const SearchSpan& span, TextRange wi
     if (singleBytes_.empty()) return std::nullopt;
     Attempts attempts(pattern_.elements);
     std::optional<TextRange> hit;
-    for (Offset pos = within.begin; pos <= within.end;) {
+    Offset pos = within.begin;
+    for (; pos <= within.end;) {
         if (attempts.IsEmpty()) {
             if (hit) break;
             pos = SkipToFirstElement(span, pos, within.end);
@@ -88,7 +105,54 @@ std::optional<TextRange> RegexMatcher::Find(const SearchSpan& span, TextRange wi
         attempts.Advance(ElementsMatching(character), hit ? hit->begin : pos);
         pos += character.size;
     }
+    t_charactersRead += std::max(pos - within.begin, 0);
     return hit;
+}
+
+// For each place, the elements from which the rest of the pattern matches the text from there on,
+// and whether the pattern may end there, follow from those of the next character's place. A hit
+// begins where the whole pattern matches.
+void RegexMatcher::MarkHitStarts(const SearchSpan& span, TextRange within,
+                                 std::vector<bool>& marks) const {
+    const auto places = static_cast<std::size_t>(std::max(within.Length(), 0)) + 1;
+    if (singleBytes_.empty()) {
+        marks.assign(places, false);
+        return;
+    }
+    // First the places where a character begins, as `Find` steps from one to the next.
+    marks.assign(places, !span.leadBytes);
+    if (span.leadBytes) {
+        for (Offset pos = within.begin; pos <= within.end; pos += span.CharAt(pos).size)
+            marks[static_cast<std::size_t>(pos - within.begin)] = true;
+    }
+    t_charactersRead += within.Length();
+
+    const std::size_t count = pattern_.elements.size();
+    ElementSet after;  // of the next character's place
+    bool mayEndAfter = false;
+    Offset afterPos = -1;
+    for (Offset pos = within.end; pos >= within.begin; --pos) {
+        auto mark = marks[static_cast<std::size_t>(pos - within.begin)];
+        if (!mark) continue;
+        const bool mayEnd = pattern_.anchor != RegexAnchor::LineEnd || span.IsLineEnd(pos);
+        ElementSet here;
+        // No hit takes the character at the end, nor one that reaches beyond it.
+        const SpanChar character = span.CharAt(pos);
+        if (pos < within.end && pos + character.size == afterPos) {
+            ElementSet once = after >> 1;
+            if (mayEndAfter && count > 0) once.set(count - 1);
+            here = ElementsMatching(character) & ((once & ~repeats_) | (after & repeats_));
+        }
+        // A repeated element may take no character.
+        for (const std::size_t i : repeating_) {
+            if (i + 1 < count ? here[i + 1] : mayEnd) here.set(i);
+        }
+        const bool begins = count == 0 ? mayEnd : here[0];
+        mark = begins && MayStartAt(span, pos);
+        after = here;
+        mayEndAfter = mayEnd;
+        afterPos = pos;
+    }
 }
 
 CharCode RegexMatcher::Fold(CharCode code) const {
@@ -125,6 +189,30 @@ Offset RegexMatcher::SkipToFirstElement(const SearchSpan& span, Offset pos, Offs
         if (character.size > 1 || singleBytes_[character.code][0]) break;
     }
     return pos;
+}
+
+// The longest run of elements that each stand once for one single-byte character that only folds
+// to itself, when no element takes a line end.
+std::optional<PlainMatcher> RegexMatcher::FindLineFilter() const {
+    if (singleBytes_.empty() || !options_.widthDistinction) return std::nullopt;
+    for (const char lineEnd : {'\r', '\n'}) {
+        if (singleBytes_[static_cast<unsigned char>(lineEnd)].any()) return std::nullopt;
+    }
+    std::string longest;
+    std::string run;
+    for (const RegexElement& element : pattern_.elements) {
+        const bool isByte = !element.repeats && !element.negated && element.ranges.empty() &&
+                            element.singles.size() == 1 && element.singles.front() >= 0x20 &&
+                            element.singles.front() < 0x7F;
+        if (isByte) {
+            run += static_cast<char>(element.singles.front());
+            if (run.size() > longest.size()) longest = run;
+        } else {
+            run.clear();
+        }
+    }
+    if (longest.empty()) return std::nullopt;
+    return PlainMatcher(longest, {.matchCase = options_.matchCase}, WordBounds::Ignore);
 }
 
 bool RegexMatcher::MayStartAt(const SearchSpan& span, Offset pos) const {

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 #include "base/paths.h"
 #include "custom/model/operation_recorder.h"
 #include "platform/messages.h"
@@ -36,7 +38,7 @@ public:
         pendingEnds_.push_back(pending_.size());
     }
     bool GoesOn() override {
-        if (pending_.size() >= kLargestPiece && !Flush()) return false;
+        if (pending_.size() >= kPiece && pending_.size() >= FlushAt() && !Flush()) return false;
         if (!clock_.IsDue()) return true;
         fileLabel_->setText(FromPath(GetFileNameWithExt(path_)));
         const bool goesOn = Flush();
@@ -45,7 +47,8 @@ public:
     }
 
     // False when the document is closed or full. Only whole lines are written, as many as it can
-    // show.
+    // show. Those that cannot fill the document's rows, which each hold a byte at least, go in at
+    // once.
     bool Flush() {
         if (!results_.IsOpen()) return false;
         const auto room = static_cast<std::size_t>(std::max(results_.OutputRoom(), 0));
@@ -69,7 +72,14 @@ public:
     long Written() const { return written_; }
 
 private:
-    static constexpr std::size_t kLargestPiece = 16'384;
+    static constexpr std::size_t kPiece = 16'384;
+    static constexpr std::size_t kLargestPiece = 1 << 20;
+
+    std::size_t RowsLeft() const {
+        return static_cast<std::size_t>(
+            std::max(g_maxLines - results_.Model().Rows().RowCount(), 0));
+    }
+    std::size_t FlushAt() const { return std::clamp(RowsLeft(), kPiece, kLargestPiece); }
 
     // How many of the pending lines the document can take, within `room` bytes, and show.
     std::size_t FittingLines(std::size_t room) const {
@@ -80,7 +90,9 @@ private:
             return bytes <= room &&
                    !model.WouldHide(end, std::string_view(pending_).substr(0, bytes));
         };
-        if (pendingEnds_.empty() || fits(pendingEnds_.size())) return pendingEnds_.size();
+        if (pendingEnds_.empty() || (pending_.size() <= room && pending_.size() < RowsLeft()) ||
+            fits(pendingEnds_.size()))
+            return pendingEnds_.size();
         // The first so many fit, and one more would not.
         std::size_t low = 0;
         std::size_t high = pendingEnds_.size();

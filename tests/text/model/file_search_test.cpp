@@ -1,5 +1,6 @@
 #include "text/model/file_search.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -135,6 +136,43 @@ TEST_F(FindInFiles, FindsAHitOnceWhereverALongLineIsCut) {
     dir_.Write("a", "<" + Repeat("x", 100'000) + ">\n");
     EXPECT_THAT(Search("<x*>", kRegex), ElementsAre(StartsWith("a(1): <xxx")));
     EXPECT_THAT(Search("^x", kRegex), ElementsAre());
+}
+
+// A hit begins at each "a" and runs to the end of the line: the next hit is found without reading
+// the rest of the line again.
+TEST(FileScan, ReadsALongLineOfRepeatHitsOnce) {
+    class Lines : public ScanSink {
+    public:
+        void OnResultLine(std::string_view line) override { numbers.push_back(TagLineOf(line)); }
+        bool GoesOn() override { return true; }
+        std::vector<std::string> numbers;
+
+    private:
+        static std::string TagLineOf(std::string_view line) {
+            return std::string(line.substr(0, line.find(')') + 1));
+        }
+    };
+    TempDir dir;
+    constexpr int kRun = 5000;
+    const std::string line = Repeat("a", kRun) + "hit";
+    const std::string path = dir.Write("a", line + "\r\n" + line + "\r\n");
+    for (const std::string& find : {std::string("a*hit"), std::string("a+h.t$")}) {
+        const TextMatcher matcher(find, kRegex);
+        const ScanSettings settings{.code = TextCode::ShiftJis,
+                                    .longestLine = 1 << 20,
+                                    .findLength = static_cast<int>(find.size())};
+        Lines lines;
+        const long before = RegexMatcher::CharactersRead();
+        FileScanner(matcher, settings).Scan(path, {AT_FDCWD, path.c_str()}, lines);
+        const long read = RegexMatcher::CharactersRead() - before;
+
+        const std::size_t perLine = find[1] == '*' ? kRun + 1 : kRun;
+        ASSERT_EQ(lines.numbers.size(), 2 * perLine) << find;
+        EXPECT_EQ(lines.numbers.front(), path + "(1)");
+        EXPECT_EQ(lines.numbers[perLine - 1], path + "(1)");
+        EXPECT_EQ(lines.numbers[perLine], path + "(2)");
+        EXPECT_LE(read, 4 * std::ssize(line) * 2) << find;
+    }
 }
 
 TEST_F(FindInFiles, ShowsEachHitWithAsMuchOfItsLineAsFits) {

@@ -203,6 +203,49 @@ TEST_F(Matchers, RandomPatternsAgreeWithTheStandardLibrary) {
     }
 }
 
+// Every place is tried as `Find` would be from there, in texts of both kinds of line end and of
+// double-byte characters; a line that has a hit also has the string that lines are sifted by.
+TEST_F(Matchers, MarkingEveryHitAgreesWithFindingThemOneByOne) {
+    std::mt19937 random(7);
+    const auto pick = [&](const auto& choices) { return choices[random() % std::size(choices)]; };
+    const std::string atoms[] = {"a",    "b",     "ab",  "C",        ".",          "[ab]",
+                                 "[^a]", "[b-c]", "\\.", Sjis("ア"), Sjis("[^ア]")};
+    const char* const repeats[] = {"", "", "*", "+"};
+    const std::string pieces[] = {"a",    "a",  "b",  "B",  "c",        ".",
+                                  "\r\n", "\n", "\r", "ab", Sjis("ア"), Sjis("ヂ")};
+    std::vector<bool> marks;
+    for (int round = 0; round < 1500; ++round) {
+        std::string find = random() % 4 == 0 ? "^" : "";
+        for (auto count = 1 + random() % 5; count > 0; --count) find += pick(atoms) + pick(repeats);
+        if (find[0] != '^' && random() % 3 == 0) find += "$";
+        const RegexMatcher matcher(find,
+                                   {.matchCase = random() % 2 == 0, .regularExpression = true});
+
+        for (int sample = 0; sample < 8; ++sample) {
+            std::string text;
+            for (auto count = random() % 16; count > 0; --count) text += pick(pieces);
+            const SearchSpan span{text, random() % 2 == 0 ? LineEnds::Any : LineEnds::CrLfOnly,
+                                  true};
+            const TextRange within{static_cast<Offset>(random() % (text.size() + 1)),
+                                   span.Length()};
+            matcher.MarkHitStarts(span, within, marks);
+            std::vector<bool> expected(static_cast<std::size_t>(within.Length()) + 1);
+            for (Offset pos = within.begin; pos <= within.end; pos += span.CharAt(pos).size) {
+                const std::optional<TextRange> hit = matcher.Find(span, {pos, within.end});
+                expected[static_cast<std::size_t>(pos - within.begin)] = hit && hit->begin == pos;
+                if (!hit || hit->begin != pos || matcher.LineFilter() == nullptr) continue;
+                TextRange line{pos, pos};
+                while (line.begin > 0 && !span.IsBreakByte(line.begin - 1)) --line.begin;
+                while (line.end < span.Length() && !span.IsBreakByte(line.end)) ++line.end;
+                EXPECT_TRUE(matcher.LineFilter()->Find({text, span.lineEnds, false}, line))
+                    << find << " in " << testing::PrintToString(text);
+            }
+            ASSERT_EQ(marks, expected)
+                << find << " in " << testing::PrintToString(text) << " from " << within.begin;
+        }
+    }
+}
+
 // The texts are long enough for the vector loop, and full of trail bytes that look like letters.
 TEST_F(Matchers, ThePlainScanAgreesWithThePatternMatcher) {
     std::mt19937 random(6);
