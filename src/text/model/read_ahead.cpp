@@ -5,15 +5,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <latch>
 #include <new>
 #include <system_error>
+#include <vector>
 
 namespace {
 
 // More threads read no faster from the system's cache, and take more of a machine that the user
-// shares with other programs. Many small files, and files that are not in the cache, want a few
-// more than the reading alone: on 15 processors, 12 searched those faster than 8.
-constexpr unsigned kMostWorkers = 12;
+// shares with other programs. Many small files, and files that are not in the cache, want one for
+// each processor: on 15 processors, 15 read a tree from the disk a sixth faster than 12, and 12
+// searched many small files faster than 8.
+constexpr unsigned kMostWorkers = 16;
 
 // A file that takes longer than this is read from a disk, and so are, most likely, the others that
 // a worker holds.
@@ -50,17 +53,24 @@ private:
 ReadAhead::ReadAhead(WalkRequest walk, const TextMatcher& matcher, const ScanSettings& settings,
                      int workers, int spare)
     : matcher_(matcher), settings_(settings) {
-    // As many threads as are to be left spare are started too, to see that the system has them;
-    // they end at once. Where it has not, the search makes do with fewer, and without a worker it
-    // starts none.
+    // As many threads as are to be left spare are started too, to see that the system has them
+    // beside the search's own; they do nothing, and end together once all are there. Where the
+    // system has not, the search makes do with fewer, and without a worker it starts none.
+    std::latch allThere(1);
+    std::vector<std::thread> probes;
     try {
         threads_.emplace_back([this, walk = std::move(walk)] { Walk(walk); });
-        for (int i = 0; i < workers + spare; ++i) threads_.emplace_back([this, i] { Work(i); });
+        for (int i = 0; i < workers; ++i) threads_.emplace_back([this, i] { Work(i); });
+        probes.reserve(static_cast<std::size_t>(std::max(spare, 0)));
+        for (int i = 0; i < spare; ++i) probes.emplace_back([&allThere] { allThere.wait(); });
     } catch (const std::system_error&) {
     } catch (const std::bad_alloc&) {
     }
+    allThere.count_down();
+    for (std::thread& probe : probes) probe.join();
     const int started = std::max(static_cast<int>(threads_.size()) - 1, 0);
-    const int kept = std::clamp(started - spare, 0, workers);
+    const int missing = spare - static_cast<int>(probes.size());
+    const int kept = std::clamp(started - missing, 0, workers);
     {
         const std::scoped_lock lock(mutex_);
         workers_ = kept;
