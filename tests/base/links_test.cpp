@@ -141,6 +141,17 @@ public:
         fs::create_directory_symlink(dir_.Path(target), dir_.Path(name));
         Own(name, owner);
     }
+    // The folder that the user read her work from. Then a group member puts a link of hers to her
+    // own folder where that one was.
+    std::optional<FolderId> ReadThenReplaceWork() const {
+        Link("share/mydocs", "home/docs", kUser);
+        EXPECT_EQ(seteuid(kUser), 0);
+        const std::optional<FolderId> read = WriteFolderOf(Path("share/work/notes.txt"));
+        EXPECT_EQ(seteuid(0), 0);
+        fs::rename(Path("share/work"), Path("share/work.moved"));
+        fs::rename(Path("share/mydocs"), Path("share/work"));
+        return read;
+    }
 
 private:
     TempDir dir_;
@@ -149,15 +160,8 @@ private:
 TEST(ReplaceFile, WritesIntoNoFolderButTheOneThatItWasGiven) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to give folders and links owners of their own";
     const SharedFolder share;
-    share.Link("share/mydocs", "home/docs", kUser);
-    ASSERT_EQ(seteuid(kUser), 0);
-    const std::optional<FolderId> read = WriteFolderOf(share.Path("share/work/notes.txt"));
-    ASSERT_EQ(seteuid(0), 0);
+    const std::optional<FolderId> read = share.ReadThenReplaceWork();
     ASSERT_TRUE(read);
-
-    // A group member puts the user's own link where her folder was.
-    fs::rename(share.Path("share/work"), share.Path("share/work.moved"));
-    fs::rename(share.Path("share/mydocs"), share.Path("share/work"));
     FolderId written;
     ASSERT_EQ(seteuid(kUser), 0);
     const std::optional<FileError> replaced =
@@ -178,14 +182,9 @@ TEST(ReplaceFile, WritesIntoNoFolderButTheOneThatItWasGiven) {
 TEST(RemoveFile, RemovesNothingOfTheUsersElsewhere) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to give folders and links owners of their own";
     const SharedFolder share;
-    share.Link("share/mydocs", "home/docs", kUser);
     share.Link("share/decoy", "home/docs", kOther);
-    ASSERT_EQ(seteuid(kUser), 0);
-    const std::optional<FolderId> read = WriteFolderOf(share.Path("share/work/notes.txt"));
-    ASSERT_EQ(seteuid(0), 0);
+    const std::optional<FolderId> read = share.ReadThenReplaceWork();
     ASSERT_TRUE(read);
-    fs::rename(share.Path("share/work"), share.Path("share/work.moved"));
-    fs::rename(share.Path("share/mydocs"), share.Path("share/work"));
     ASSERT_EQ(seteuid(kUser), 0);
     const bool replaced = RemoveFile(share.Path("share/work/notes.txt"), read);
     const bool planted = RemoveFile(share.Path("share/decoy/notes.txt"));
