@@ -14,11 +14,13 @@ constexpr int kOverlap = 512;
 }  // namespace
 
 ChunkReader::ChunkReader(const std::string& path, NameInFolder file, TextCode code,
-                         std::string& buffer, int longestLine, const DetectionRules& rules)
+                         std::string& buffer, int longestLine, const DetectionRules& rules,
+                         ReaderRoom* room)
     : file_(file),
       // A file of the system's own that tells no size (procfs, sysfs) may never end.
       readLimit_(file_.Size() == 0 ? kMaxTextLength : std::numeric_limits<FilePlace>::max()),
       buffer_(buffer),
+      room_(room),
       longestLine_(longestLine),
       leadBytes_(rules.leadBytes) {
     if (code == TextCode::ShiftJis) return;
@@ -27,6 +29,15 @@ ChunkReader::ChunkReader(const std::string& path, NameInFolder file, TextCode co
         loaded_ = static_cast<int>(converted_->size());
         loadedAll_ = true;
     }
+}
+
+// A buffer that grew for a long line is let go, so that it is not held while other files are read.
+ChunkReader::~ChunkReader() {
+    if (std::ssize(buffer_) > kLoadSize) {
+        buffer_.clear();
+        buffer_.shrink_to_fit();
+    }
+    if (grown_ > 0) room_->GiveBack(grown_);
 }
 
 // A chunk is what a buffer of `capacity_` bytes would hold, cut after its last line end; no bytes
@@ -38,8 +49,12 @@ std::optional<Chunk> ChunkReader::Next() {
     filled_ -= kept;
     const Offset begin = context_;
 
-    for (;; capacity_ *= 2) {
+    for (;; capacity_ = std::min(capacity_ * 2, longestLine_)) {
         Fill();
+        if (refused_) {
+            atEnd_ = true;
+            return std::nullopt;
+        }
         Chunk chunk{Filled(), {begin, filled_}, true, 0, window_};
         if (atEnd_) {
             if (filled_ == 0) return std::nullopt;
@@ -92,12 +107,27 @@ void ChunkReader::Load() {
     loadStart_ = window_;
 
     const int size = std::max(kLoadSize, capacity_);
-    if (std::ssize(buffer_) < size) buffer_.resize(static_cast<std::size_t>(size));
+    if (std::ssize(buffer_) < size && !Grow(size)) return;
     const auto wanted = std::min<FilePlace>(size - loaded_, readLimit_ - LoadedEnd());
     const std::span room(buffer_.data() + loaded_, static_cast<std::size_t>(wanted));
     const std::size_t count = file_.Read(room);
     loaded_ += static_cast<int>(count);
     loadedAll_ = count < room.size() || LoadedEnd() >= readLimit_;
+}
+
+// Beyond the normal load, the room is taken first.
+bool ChunkReader::Grow(int size) {
+    if (room_ != nullptr && size > kLoadSize) {
+        const auto wanted = static_cast<std::size_t>(size - kLoadSize) - grown_;
+        if (!room_->Take(wanted)) {
+            refused_ = true;
+            loadedAll_ = true;
+            return false;
+        }
+        grown_ += wanted;
+    }
+    buffer_.resize(static_cast<std::size_t>(size));
+    return true;
 }
 
 SearchSpan ChunkReader::Filled() const {
