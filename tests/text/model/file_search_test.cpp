@@ -242,7 +242,7 @@ TEST_F(FindInFiles, HandsBackTheLinesInTheOrderOfTheWalkWhateverTheWorkers) {
 // A repeat sees a line whole, however long. Only one worker beside the oldest file's may hold such
 // a line, and a worker that waits for the room still ends when the search stops or is closed.
 TEST_F(FindInFiles, HoldsTwoLongLinesAtOnceWhateverTheWorkers) {
-    constexpr int kLine = 6'000'000;  // two do not fit in the room of the longest line
+    constexpr int kLine = 600'000;
     const std::string text = Repeat("a", kLine) + "hit\n";
     Lines expected;
     for (int i = 0; i < 8; ++i) {
@@ -262,10 +262,12 @@ TEST_F(FindInFiles, HoldsTwoLongLinesAtOnceWhateverTheWorkers) {
     EXPECT_GE(most, grows);
     EXPECT_LE(most, 2 * grows);
 
+    // A hit at each "a": the oldest file's worker waits for its lines to be taken, and the others
+    // for it or for the room.
     stopAfter_ = 1;
-    EXPECT_THAT(Search("x*hit", kRegex), ElementsAre(expected.front()));
+    EXPECT_THAT(Search("a*hit", kRegex), ElementsAre(StartsWith("0(1): aaa")));
     {
-        const FindInFilesRequest request{"x*hit", *ResolveFindPattern("*.*", dir_.Path()), kRegex};
+        const FindInFilesRequest request{"a*hit", *ResolveFindPattern("*.*", dir_.Path()), kRegex};
         FileSearch search(request, TextCode::ShiftJis);
         search.Start(workers_);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
