@@ -20,6 +20,7 @@
 #include "base/files.h"
 #include "custom/model/operation_recorder.h"
 #include "harness.h"
+#include "text/model/chunk_reader.h"
 #include "text/model/file_search.h"
 #include "text/ui/edit_window.h"
 #include "text/ui/view.h"
@@ -158,7 +159,8 @@ void RipgrepThreads(benchmark::State& state) {
 }
 BENCHMARK(RipgrepThreads)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The most heap that is in use during a search, beyond what was before, in every thread's arena.
+// The most heap that is in use during a search, beyond what was before, in every thread's arena,
+// with the buffers that the files are read into.
 // A thread of its own looks at it while the search runs, and so does each step of the search, but
 // not more often than the heap can be read without slowing the workers.
 class HeapWatch : public FileSearchObserver {
@@ -185,7 +187,7 @@ public:
 private:
     static std::size_t InUse() {
         const struct mallinfo2 info = mallinfo2();
-        return info.uordblks + info.hblkhd;
+        return info.uordblks + info.hblkhd + ReadBuffer::MappedBytes();
     }
     void Sample() {
         const std::size_t now = InUse();

@@ -1,8 +1,12 @@
 #include "text/model/chunk_reader.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include "text/model/code_conversion.h"
 #include "text/model/positions.h"
@@ -11,10 +15,37 @@ namespace {
 
 constexpr int kOverlap = 512;
 
+std::atomic<std::size_t> g_mappedBytes = 0;
+
 }  // namespace
 
+ReadBuffer::~ReadBuffer() {
+    resize(0);
+}
+
+void ReadBuffer::resize(std::size_t size) {
+    if (size == size_) return;
+    void* bytes = nullptr;
+    if (size == 0) {
+        munmap(data_, size_);
+    } else if (size_ == 0) {
+        bytes = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    } else {
+        bytes = mremap(data_, size_, size, MREMAP_MAYMOVE);
+    }
+    if (bytes == MAP_FAILED) throw std::bad_alloc();
+    g_mappedBytes += size;
+    g_mappedBytes -= size_;
+    data_ = static_cast<char*>(bytes);
+    size_ = size;
+}
+
+std::size_t ReadBuffer::MappedBytes() {
+    return g_mappedBytes.load(std::memory_order_relaxed);
+}
+
 ChunkReader::ChunkReader(const std::string& path, NameInFolder file, TextCode code,
-                         std::string& buffer, int longestLine, const DetectionRules& rules,
+                         ReadBuffer& buffer, int longestLine, const DetectionRules& rules,
                          ReaderRoom* room)
     : file_(file),
       // A file of the system's own that tells no size (procfs, sysfs) may never end.
@@ -33,10 +64,8 @@ ChunkReader::ChunkReader(const std::string& path, NameInFolder file, TextCode co
 
 // A buffer that grew for a long line is let go, so that it is not held while other files are read.
 ChunkReader::~ChunkReader() {
-    if (std::ssize(buffer_) > kLoadSize) {
-        buffer_.clear();
-        buffer_.shrink_to_fit();
-    }
+    constexpr auto kLoad = static_cast<std::size_t>(kLoadSize);
+    if (buffer_.size() > kLoad) buffer_.resize(kLoad);
     if (grown_ > 0) room_->GiveBack(grown_);
 }
 
@@ -107,7 +136,7 @@ void ChunkReader::Load() {
     loadStart_ = window_;
 
     const int size = std::max(kLoadSize, capacity_);
-    if (std::ssize(buffer_) < size && !Grow(size)) return;
+    if (buffer_.size() < static_cast<std::size_t>(size) && !Grow(size)) return;
     const auto wanted = std::min<FilePlace>(size - loaded_, readLimit_ - LoadedEnd());
     const std::span room(buffer_.data() + loaded_, static_cast<std::size_t>(wanted));
     const std::size_t count = file_.Read(room);

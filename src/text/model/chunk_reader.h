@@ -27,6 +27,29 @@ struct Chunk {
     FilePlace start = 0;  // where `span` begins in the file
 };
 
+// What a reader reads into, kept from file to file. It is mapped from the system by itself, so that
+// it grows without a copy, and what it took for a long line goes back to the system when it
+// shrinks, whichever thread it was freed on.
+class ReadBuffer {
+public:
+    ReadBuffer() = default;
+    ~ReadBuffer();
+    ReadBuffer(const ReadBuffer&) = delete;
+    ReadBuffer& operator=(const ReadBuffer&) = delete;
+
+    char* data() const { return data_; }
+    std::size_t size() const { return size_; }
+    // Keeps the bytes that both sizes hold.
+    void resize(std::size_t size);
+
+    // What all of them hold, which the heap does not count.
+    static std::size_t MappedBytes();
+
+private:
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 // Readers that run at once share a bound on what they hold beyond their normal load, for lines
 // longer than that.
 class ReaderRoom {
@@ -44,7 +67,7 @@ public:
     // is one, and is let go at the end when it grew. A file in another code than Shift JIS is
     // converted as a document would be, by the rules in force when the search began, which also
     // tell whether double-byte characters count. `file` is the file at `path`.
-    ChunkReader(const std::string& path, NameInFolder file, TextCode code, std::string& buffer,
+    ChunkReader(const std::string& path, NameInFolder file, TextCode code, ReadBuffer& buffer,
                 int longestLine, const DetectionRules& rules, ReaderRoom* room = nullptr);
     ~ChunkReader();
     ChunkReader(const ChunkReader&) = delete;
@@ -81,7 +104,7 @@ private:
     std::optional<LineEnds> lineEnds_;      // unknown until the first is met
 
     // What is read of the file.
-    std::string& buffer_;
+    ReadBuffer& buffer_;
     FilePlace loadStart_ = 0;
     int loaded_ = 0;
     bool loadedAll_ = false;

@@ -56,6 +56,6 @@ private:
 
     const TextMatcher& matcher_;
     const ScanSettings& settings_;
-    std::string buffer_;           // kept from file to file
+    ReadBuffer buffer_;            // kept from file to file
     std::vector<bool> hitStarts_;  // the same
 };
