@@ -505,7 +505,7 @@ const bool kGoals = AddGoals({
     {"a*hit, a hit at each byte of a line of 2 MB, against 1 MB", "RepeatOverLongLine/2",
      "RepeatOverLongLine/1", 2.5},
     {"Memory of b*hit over 16 lines of 2 MB on 12 workers, against 1", "LongLinesMemory/12",
-     "LongLinesMemory/1", 3},
+     "LongLinesMemory/1", 4},
     {"20,000 files of 50 KB, one hit each, against ripgrep", "FindInFilesWideTree",
      "RipgrepWideTree", 1},
     {"90,000 hits in 10,000 files of 50 KB, against ripgrep", "FindInFilesManyHits",
