@@ -132,7 +132,8 @@ void ChunkReader::Load() {
     LineEndsBefore(window_);
     const int dropped = static_cast<int>(window_ - loadStart_);
     loaded_ -= dropped;
-    std::memmove(buffer_.data(), buffer_.data() + dropped, static_cast<std::size_t>(loaded_));
+    if (dropped > 0 && loaded_ > 0)
+        std::memmove(buffer_.data(), buffer_.data() + dropped, static_cast<std::size_t>(loaded_));
     loadStart_ = window_;
 
     const int size = std::max(kLoadSize, capacity_);
