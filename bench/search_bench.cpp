@@ -20,6 +20,7 @@
 #include "base/files.h"
 #include "custom/model/operation_recorder.h"
 #include "harness.h"
+#include "text/model/chunk_reader.h"
 #include "text/model/file_search.h"
 #include "text/ui/edit_window.h"
 #include "text/ui/view.h"
@@ -158,7 +159,8 @@ void RipgrepThreads(benchmark::State& state) {
 }
 BENCHMARK(RipgrepThreads)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The most heap that is in use during a search, beyond what was before, in every thread's arena.
+// The most heap that is in use during a search, beyond what was before, in every thread's arena,
+// with the buffers that the files are read into.
 // A thread of its own looks at it while the search runs, and so does each step of the search, but
 // not more often than the heap can be read without slowing the workers.
 class HeapWatch : public FileSearchObserver {
@@ -185,7 +187,7 @@ public:
 private:
     static std::size_t InUse() {
         const struct mallinfo2 info = mallinfo2();
-        return info.uordblks + info.hblkhd;
+        return info.uordblks + info.hblkhd + ReadBuffer::MappedBytes();
     }
     void Sample() {
         const std::size_t now = InUse();
@@ -471,6 +473,23 @@ BENCHMARK(RepeatOverLongLine)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+// 16 files, each a line of 2 MB of "a" and then "hit", on that many workers: a repeat sees each
+// line whole, and only two workers may hold one at a time, whatever their number. The hit is at
+// the end of the line, so that the heap is that of the lines read, not of the result lines.
+void LongLinesMemory(benchmark::State& state) {
+    const std::string line = std::string(2 << 20, 'a') + "hit\r\n";
+    for (int i = 0; i < 16; ++i) Editor().Home().Write("long/" + std::to_string(i), line);
+    const FindInFilesRequest request{"b*hit", Editor().Home().Path("long/*"), kExpression, false};
+    for (auto _ : state) {
+        HeapWatch watch;
+        FileSearch search(request, TextCode::ShiftJis);
+        search.Start(static_cast<int>(state.range()));
+        if (search.Run(watch).hits != 16) state.SkipWithError("hits were missed");
+        state.counters["bytes"] = watch.Bytes();
+    }
+}
+BENCHMARK(LongLinesMemory)->Arg(1)->Arg(12)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 const bool kGoals = AddGoals({
     {"Replace All of 99,000 hits, against opening the file", "ReplaceAll", "OpenForReplaceAll", 10},
     {"Find In Files over 100 MB, against grep", "FindInFiles", "Grep", 1},
@@ -485,6 +504,8 @@ const bool kGoals = AddGoals({
     {"a*a*a*a*b over 2 MB, against 1 MB", "RegexOverMegabytes/2", "RegexOverMegabytes/1", 2.5},
     {"a*hit, a hit at each byte of a line of 2 MB, against 1 MB", "RepeatOverLongLine/2",
      "RepeatOverLongLine/1", 2.5},
+    {"Memory of b*hit over 16 lines of 2 MB on 12 workers, against 1", "LongLinesMemory/12",
+     "LongLinesMemory/1", 4},
     {"20,000 files of 50 KB, one hit each, against ripgrep", "FindInFilesWideTree",
      "RipgrepWideTree", 1},
     {"90,000 hits in 10,000 files of 50 KB, against ripgrep", "FindInFilesManyHits",

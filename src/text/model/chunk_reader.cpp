@@ -1,8 +1,12 @@
 #include "text/model/chunk_reader.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include "text/model/code_conversion.h"
 #include "text/model/positions.h"
@@ -11,14 +15,43 @@ namespace {
 
 constexpr int kOverlap = 512;
 
+std::atomic<std::size_t> g_mappedBytes = 0;
+
 }  // namespace
 
+ReadBuffer::~ReadBuffer() {
+    resize(0);
+}
+
+void ReadBuffer::resize(std::size_t size) {
+    if (size == size_) return;
+    void* bytes = nullptr;
+    if (size == 0) {
+        munmap(data_, size_);
+    } else if (size_ == 0) {
+        bytes = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    } else {
+        bytes = mremap(data_, size_, size, MREMAP_MAYMOVE);
+    }
+    if (bytes == MAP_FAILED) throw std::bad_alloc();
+    g_mappedBytes += size;
+    g_mappedBytes -= size_;
+    data_ = static_cast<char*>(bytes);
+    size_ = size;
+}
+
+std::size_t ReadBuffer::MappedBytes() {
+    return g_mappedBytes.load(std::memory_order_relaxed);
+}
+
 ChunkReader::ChunkReader(const std::string& path, NameInFolder file, TextCode code,
-                         std::string& buffer, int longestLine, const DetectionRules& rules)
+                         ReadBuffer& buffer, int longestLine, const DetectionRules& rules,
+                         ReaderRoom* room)
     : file_(file),
       // A file of the system's own that tells no size (procfs, sysfs) may never end.
       readLimit_(file_.Size() == 0 ? kMaxTextLength : std::numeric_limits<FilePlace>::max()),
       buffer_(buffer),
+      room_(room),
       longestLine_(longestLine),
       leadBytes_(rules.leadBytes) {
     if (code == TextCode::ShiftJis) return;
@@ -27,6 +60,13 @@ ChunkReader::ChunkReader(const std::string& path, NameInFolder file, TextCode co
         loaded_ = static_cast<int>(converted_->size());
         loadedAll_ = true;
     }
+}
+
+// A buffer that grew for a long line is let go, so that it is not held while other files are read.
+ChunkReader::~ChunkReader() {
+    constexpr auto kLoad = static_cast<std::size_t>(kLoadSize);
+    if (buffer_.size() > kLoad) buffer_.resize(kLoad);
+    if (grown_ > 0) room_->GiveBack(grown_);
 }
 
 // A chunk is what a buffer of `capacity_` bytes would hold, cut after its last line end; no bytes
@@ -38,8 +78,12 @@ std::optional<Chunk> ChunkReader::Next() {
     filled_ -= kept;
     const Offset begin = context_;
 
-    for (;; capacity_ *= 2) {
+    for (;; capacity_ = std::min(capacity_ * 2, longestLine_)) {
         Fill();
+        if (refused_) {
+            atEnd_ = true;
+            return std::nullopt;
+        }
         Chunk chunk{Filled(), {begin, filled_}, true, 0, window_};
         if (atEnd_) {
             if (filled_ == 0) return std::nullopt;
@@ -88,16 +132,32 @@ void ChunkReader::Load() {
     LineEndsBefore(window_);
     const int dropped = static_cast<int>(window_ - loadStart_);
     loaded_ -= dropped;
-    std::memmove(buffer_.data(), buffer_.data() + dropped, static_cast<std::size_t>(loaded_));
+    if (dropped > 0 && loaded_ > 0)
+        std::memmove(buffer_.data(), buffer_.data() + dropped, static_cast<std::size_t>(loaded_));
     loadStart_ = window_;
 
     const int size = std::max(kLoadSize, capacity_);
-    if (std::ssize(buffer_) < size) buffer_.resize(static_cast<std::size_t>(size));
+    if (buffer_.size() < static_cast<std::size_t>(size) && !Grow(size)) return;
     const auto wanted = std::min<FilePlace>(size - loaded_, readLimit_ - LoadedEnd());
     const std::span room(buffer_.data() + loaded_, static_cast<std::size_t>(wanted));
     const std::size_t count = file_.Read(room);
     loaded_ += static_cast<int>(count);
     loadedAll_ = count < room.size() || LoadedEnd() >= readLimit_;
+}
+
+// Beyond the normal load, the room is taken first.
+bool ChunkReader::Grow(int size) {
+    if (room_ != nullptr && size > kLoadSize) {
+        const auto wanted = static_cast<std::size_t>(size - kLoadSize) - grown_;
+        if (!room_->Take(wanted)) {
+            refused_ = true;
+            loadedAll_ = true;
+            return false;
+        }
+        grown_ += wanted;
+    }
+    buffer_.resize(static_cast<std::size_t>(size));
+    return true;
 }
 
 SearchSpan ChunkReader::Filled() const {

@@ -52,7 +52,8 @@ void FileScanner::Scan(const std::string& path, NameInFolder file, ScanSink& sin
     // No overlap of chunks is enough for a repeat, so it gets any line that a document could hold.
     const bool repeats = matcher_.Regex() != nullptr && matcher_.Regex()->HasRepeat();
     ChunkReader reader(path, file, settings_.code, buffer_,
-                       repeats ? settings_.longestLine : kChunkSize, settings_.Detection());
+                       repeats ? settings_.longestLine : kChunkSize, settings_.Detection(),
+                       sink.Room());
     int overrun = 0;  // by how much the last hit reaches into the next chunk's own part
     while (const std::optional<Chunk> chunk = reader.Next()) {
         overrun = FindInChunk(path, reader, *chunk, overrun, sink);

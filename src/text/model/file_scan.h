@@ -29,6 +29,8 @@ public:
     virtual void OnResultLine(std::string_view line) = 0;
     // Asked after every small piece of work. False ends the file.
     virtual bool GoesOn() = 0;
+    // What a line longer than a normal load may take; none where it may take what it needs.
+    virtual ReaderRoom* Room() { return nullptr; }
 };
 
 class FileScanner {
@@ -54,6 +56,6 @@ private:
 
     const TextMatcher& matcher_;
     const ScanSettings& settings_;
-    std::string buffer_;           // kept from file to file
+    ReadBuffer buffer_;            // kept from file to file
     std::vector<bool> hitStarts_;  // the same
 };

@@ -22,10 +22,12 @@ constexpr unsigned kMostWorkers = 16;
 // a worker holds.
 constexpr std::chrono::milliseconds kSlowRead{2};
 
+std::atomic<std::size_t> g_mostGrownBytes = 0;
+
 }  // namespace
 
 // Gathers a worker's result lines, and hands them to its file a piece at a time.
-class ReadAhead::Sink : public ScanSink {
+class ReadAhead::Sink : public ScanSink, private ReaderRoom {
 public:
     // `ended` are the worker's files that have ended and are not yet marked so.
     Sink(ReadAhead& owner, File& file, std::vector<File*>& ended)
@@ -40,10 +42,14 @@ public:
         owner_.HandOver(file_, lines_, lock);
     }
     bool GoesOn() override { return !owner_.stop_.load(std::memory_order_relaxed); }
+    ReaderRoom* Room() override { return this; }
 
     ResultLines& Lines() { return lines_; }
 
 private:
+    bool Take(std::size_t bytes) override { return owner_.TakeRoom(file_, ended_, bytes); }
+    void GiveBack(std::size_t bytes) override { owner_.GiveBackRoom(file_, bytes); }
+
     ReadAhead& owner_;
     File& file_;
     std::vector<File*>& ended_;
@@ -99,6 +105,7 @@ void ReadAhead::End() {
     fileAdded_.notify_all();
     linesTaken_.notify_all();
     fileTaken_.notify_all();
+    roomGiven_.notify_all();
     for (std::thread& thread : threads_) {
         if (thread.joinable()) thread.join();
     }
@@ -127,6 +134,7 @@ bool ReadAhead::TakeOldest(ResultLines& lines, std::chrono::milliseconds wait) {
     if (walkWaits_) fileTaken_.notify_one();
     // The next file's worker may have waited for room.
     if (heldBytes_ >= kMostHeldBytes) linesTaken_.notify_all();
+    if (roomWaiters_ > 0) roomGiven_.notify_all();
     return true;
 }
 
@@ -143,10 +151,15 @@ void ReadAhead::TakeEnded(std::vector<EndedFile>& files, std::size_t most) {
     if (walkWaits_) fileTaken_.notify_one();
     // The next file's worker may have waited for room.
     linesTaken_.notify_all();
+    if (roomWaiters_ > 0) roomGiven_.notify_all();
 }
 
 int ReadAhead::WorkersFor(unsigned processors) {
     return static_cast<int>(std::clamp(processors, 1U, kMostWorkers));
+}
+
+std::size_t ReadAhead::TakeMostGrownBytes() {
+    return g_mostGrownBytes.exchange(0);
 }
 
 void ReadAhead::Walk(const WalkRequest& walk) {
@@ -231,6 +244,32 @@ void ReadAhead::HandOver(File& file, ResultLines& lines, std::unique_lock<std::m
         lines.ends.clear();
     }
     if (file.taking) ready_.notify_one();
+}
+
+// The files that the worker has ended are marked first, since the taker may wait for one of them.
+bool ReadAhead::TakeRoom(const File& file, std::vector<File*>& ended, std::size_t bytes) {
+    std::unique_lock lock(mutex_);
+    MarkEnded(ended);
+    const bool oldest = &file == files_.front().get();
+    if (!oldest && roomHolder_ != &file) {
+        ++roomWaiters_;
+        roomGiven_.wait(lock, [&] {
+            return roomHolder_ == nullptr || &file == files_.front().get() || ending_;
+        });
+        --roomWaiters_;
+        if (ending_) return false;
+        if (roomHolder_ == nullptr && &file != files_.front().get()) roomHolder_ = &file;
+    }
+    grownBytes_ += bytes;
+    if (grownBytes_ > g_mostGrownBytes) g_mostGrownBytes = grownBytes_;
+    return true;
+}
+
+void ReadAhead::GiveBackRoom(const File& file, std::size_t bytes) {
+    const std::scoped_lock lock(mutex_);
+    grownBytes_ -= bytes;
+    if (roomHolder_ == &file) roomHolder_ = nullptr;
+    if (roomWaiters_ > 0) roomGiven_.notify_all();
 }
 
 NameInFolder ReadAhead::NameOf(const File& file) {

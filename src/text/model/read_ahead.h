@@ -64,6 +64,9 @@ public:
 
     // Workers for a machine with that many processors.
     static int WorkersFor(unsigned processors);
+    // The most bytes that the workers of a search held at once beyond their normal loads, since
+    // the last call, to weigh what long lines cost.
+    static std::size_t TakeMostGrownBytes();
 
     // Enough to keep every worker busy while some files are much longer than others, and while
     // the taker makes and paints the window of the results. A file that waits to be taken holds
@@ -114,6 +117,13 @@ private:
     // The worker of that number ends at once when more were started than are kept.
     void Work(int index);
     void HandOver(File& file, ResultLines& lines, std::unique_lock<std::mutex>& lock);
+    // A worker's reader grows for a long line. Besides the oldest file's worker, which never waits
+    // for it so that the taker never waits for a file that waits for room, only one worker at a
+    // time may grow: then no more than two such lines are held, whatever the number of workers.
+    // False when the search ends meanwhile.
+    bool TakeRoom(const File& file, std::vector<File*>& ended, std::size_t bytes);
+    // When the reader of that file ends.
+    void GiveBackRoom(const File& file, std::size_t bytes);
     // Under the lock.
     void MarkEnded(std::vector<File*>& files);
     static NameInFolder NameOf(const File& file);
@@ -127,10 +137,14 @@ private:
     std::condition_variable linesTaken_;       // for a worker whose last piece is not yet taken
     std::condition_variable fileTaken_;        // for the walk, while so many files are in hand
     std::condition_variable ready_;            // for the taker
+    std::condition_variable roomGiven_;        // for a worker whose reader waits to grow
     std::deque<std::unique_ptr<File>> files_;  // the oldest first
     std::deque<File*> unstarted_;              // the oldest first
     std::size_t heldBytes_ = 0;                // of the lines handed over and not yet taken
     int idle_ = 0;                             // workers waiting for a file
+    std::size_t grownBytes_ = 0;               // by which the workers' readers have grown
+    const File* roomHolder_ = nullptr;         // the file, not the oldest, whose reader has grown
+    int roomWaiters_ = 0;                      // workers that wait in `TakeRoom`
     int workers_ = -1;                         // that are kept; unknown while they are started
     bool walkWaits_ = false;
     bool awaitingFile_ = false;  // the taker waits for a file to come

@@ -239,6 +239,42 @@ TEST_F(FindInFiles, HandsBackTheLinesInTheOrderOfTheWalkWhateverTheWorkers) {
     }
 }
 
+// A repeat sees a line whole, however long. Only one worker beside the oldest file's may hold such
+// a line, and a worker that waits for the room still ends when the search stops or is closed.
+TEST_F(FindInFiles, HoldsTwoLongLinesAtOnceWhateverTheWorkers) {
+    constexpr int kLine = 600'000;
+    const std::string text = Repeat("a", kLine) + "hit\n";
+    Lines expected;
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = std::to_string(i);
+        dir_.Write(name, text);
+        expected.push_back(name + "(1): hit");
+    }
+    // What a reader grows by for a line of that length.
+    std::size_t grows = kChunkSize;
+    while (grows < kLine) grows *= 2;
+    grows -= ChunkReader::kLoadSize;
+
+    workers_ = 8;
+    ReadAhead::TakeMostGrownBytes();
+    EXPECT_EQ(Search("x*hit", kRegex), expected);
+    const std::size_t most = ReadAhead::TakeMostGrownBytes();
+    EXPECT_GE(most, grows);
+    EXPECT_LE(most, 2 * grows);
+
+    // A hit at each "a": the oldest file's worker waits for its lines to be taken, and the others
+    // for it or for the room.
+    stopAfter_ = 1;
+    EXPECT_THAT(Search("a*hit", kRegex), ElementsAre(StartsWith("0(1): aaa")));
+    {
+        const FindInFilesRequest request{"a*hit", *ResolveFindPattern("*.*", dir_.Path()), kRegex};
+        FileSearch search(request, TextCode::ShiftJis);
+        search.Start(workers_);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_LE(ReadAhead::TakeMostGrownBytes(), 2 * grows);
+}
+
 TEST_F(FindInFiles, TheListOfFoldersGrows) {
     for (int i = 0; i < 400; ++i) dir_.Write(Repeat("d", 200) + std::to_string(i) + "/a", "x");
     EXPECT_EQ(Search("x").size(), 400u);
