@@ -33,7 +33,11 @@ void ReadBuffer::resize(std::size_t size) {
     } else {
         bytes = mremap(data_, size_, size, MREMAP_MAYMOVE);
     }
-    if (bytes == MAP_FAILED) throw std::bad_alloc();
+    if (bytes == MAP_FAILED) {
+        // A buffer that cannot shrink stays as it is, which holds all that is asked of it.
+        if (size < size_) return;
+        throw std::bad_alloc();
+    }
     g_mappedBytes += size;
     g_mappedBytes -= size_;
     data_ = static_cast<char*>(bytes);

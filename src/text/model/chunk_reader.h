@@ -80,8 +80,6 @@ public:
     // asked for before.
     long LineEndsBefore(FilePlace place);
 
-private:
-public:
     // The file is read in pieces of this size, or whole where it fits; the chunks are views of it.
     static constexpr int kLoadSize = 262'144;
 
