@@ -317,6 +317,13 @@ void DropFromCache(const std::string& folder) {
     }
 }
 
+// The same outside the time measured.
+void DropUntimed(benchmark::State& state, const std::string& folder) {
+    state.PauseTiming();
+    DropFromCache(folder);
+    state.ResumeTiming();
+}
+
 // The file and line of each hit, in order, as "path:line".
 using HitPlaces = std::vector<std::string>;
 
@@ -350,11 +357,7 @@ void FindInFilesShape(benchmark::State& state, const Shape& shape) {
     g_operationRecorder.StopRecording();
     BoxCloser closer;
     for (auto _ : state) {
-        if (shape.cold) {
-            state.PauseTiming();
-            DropFromCache(shape.folder);
-            state.ResumeTiming();
-        }
+        if (shape.cold) DropUntimed(state, shape.folder);
         g_operationRecorder.Play();
         state.PauseTiming();
         const std::string_view text = ActiveEditWindow()->Text().View();
@@ -375,11 +378,7 @@ void RipgrepShape(benchmark::State& state, const Shape& shape) {
     const std::string output = Editor().Home().Path("hits.txt");
     search.setStandardOutputFile(QString::fromStdString(output));
     for (auto _ : state) {
-        if (shape.cold) {
-            state.PauseTiming();
-            DropFromCache(shape.folder);
-            state.ResumeTiming();
-        }
+        if (shape.cold) DropUntimed(state, shape.folder);
         search.start();
         if (!search.waitForFinished(-1) || search.exitCode() != 0) {
             state.SkipWithError("the search failed");

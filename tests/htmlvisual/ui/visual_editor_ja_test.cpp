@@ -159,9 +159,7 @@ TEST_F(VisualEditor, APageIsSavedIntoNoFolderButItsOwn) {
     Type("x");
     ExpectMessage(Tr(Str::FolderReplaced).arg(FromPath(Home().Path("work/a.html"))));
     ExpectDialog([](QDialog& dialog) {
-        QStringList texts;
-        for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
-        EXPECT_TRUE(texts.contains(Tr(kFolderReplacedReason)));
+        EXPECT_TRUE(LabelTexts(dialog).contains(Tr(kFolderReplacedReason)));
     });
     ChooseFromMenu(Cmd::FileSave);
     EXPECT_EQ(Home().Read("other/a.html"), "theirs");

@@ -60,6 +60,12 @@ QWidget& FindWidget(const QWidget& window, const QString& label) {
     Missing(label);
 }
 
+QStringList LabelTexts(const QWidget& window) {
+    QStringList texts;
+    for (const QLabel* label : window.findChildren<QLabel*>()) texts << label->text();
+    return texts;
+}
+
 void Fill(const QWidget& window, const QString& label, const QString& text) {
     QWidget& field = FindWidget(window, label);
     if (auto* combo = qobject_cast<QComboBox*>(&field); combo != nullptr && !combo->isEditable()) {

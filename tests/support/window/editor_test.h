@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTest>
 #include <deque>
 #include <functional>
@@ -29,6 +30,8 @@ Widget& Field(const QWidget& window, const QString& label) {
 // Replaces the text of an edit, a number or an editable combo box, or picks the item of that text.
 void Fill(const QWidget& window, const QString& label, const QString& text);
 void Click(const QWidget& window, const QString& button);
+// The texts of all its labels, such as the line that says why a dialog asks.
+QStringList LabelTexts(const QWidget& window);
 // Brings a sheet's page to the front.
 void ShowPage(const QWidget& sheet, const QString& title);
 

@@ -211,9 +211,7 @@ TEST_F(DocumentTest, ASaveThatMeetsAStrangersLinkWritesNothingAndAsksForAnotherN
     };
     const auto asksAgain = [](std::string name) {
         return [name](QDialog& dialog) {
-            QStringList reasons;
-            for (const QLabel* label : dialog.findChildren<QLabel*>()) reasons << label->text();
-            EXPECT_TRUE(reasons.contains(Tr(kForeignLinkReason))) << name;
+            EXPECT_TRUE(LabelTexts(dialog).contains(Tr(kForeignLinkReason))) << name;
         };
     };
 
@@ -259,9 +257,7 @@ TEST_F(DocumentTest, ASaveWritesNothingIntoAFolderThatReplacedItsOwn) {
     Type("x");
     ExpectMessage(Tr(Str::FolderReplaced).arg(FromPath(Home().Path("share/work/notes.txt"))));
     ExpectDialog([](QDialog& dialog) {
-        QStringList reasons;
-        for (const QLabel* label : dialog.findChildren<QLabel*>()) reasons << label->text();
-        EXPECT_TRUE(reasons.contains(Tr(kFolderReplacedReason)));
+        EXPECT_TRUE(LabelTexts(dialog).contains(Tr(kFolderReplacedReason)));
     });
     SendCommand(Cmd::FileSave);
     EXPECT_EQ(Home().Read("docs/notes.txt"), "own text");
