@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QThreadPool>
 #include <QTranslator>
 #include <clocale>
 
@@ -20,6 +21,10 @@ void SetUpQt() {
     QApplication::setDesktopFileName(g_englishMode ? "varno" : "varno-ja");
     QApplication::setWindowIcon(NamedIcon("varno"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt spreads a tall fill or a long line over the threads of its pool, a few rows to each, and
+    // wakes a thread for each part. For fills no larger than a window the waking costs the
+    // window's thread more than the spreading saves, so one thread takes the parts in turn.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     if (g_englishMode) return;
 
     // Qt's own texts that are no translations, such as the kinds of files, follow the locale.
@@ -39,5 +44,6 @@ void UseProgramFont() {
     if (family.isEmpty() || QApplication::font().family() == family) return;
     QFont font = QApplication::font();
     font.setFamily(family);
+    UseFaceHints(font);
     QApplication::setFont(font);
 }

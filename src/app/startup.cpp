@@ -1,6 +1,7 @@
 // The order in which the program comes up and goes down.
 #include <QApplication>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QStyle>
 #include <thread>
 
@@ -136,6 +137,8 @@ void CQuenzApp::InitInstance(const std::string& executablePath,
     // The faces are looked up and the pictures drawn meanwhile as well, each in time for the
     // first to show it. A face is looked up in the list of fonts, which is waited for.
     const std::jthread faces = ThreadIfAny([faces = FirstFaces()] {
+        // Qt's image plugins, all of which the menu bar's first icon loads, come first.
+        QImageReader::supportedImageFormats();
         // Their names are bytes of code page 932, whose table is built while the list is read.
         for (const LogFont& face : faces) FromBytes(face.faceName, CodePage::ShiftJis932);
         QFontDatabase::families();

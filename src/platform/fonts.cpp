@@ -33,6 +33,17 @@ bool IsInstalled(const QString& face) {
     return known != answers.cend() ? *known : *answers.insert(face, QFontDatabase::hasFamily(face));
 }
 
+bool DrawsJapanese(const QString& family) {
+    static std::mutex guard;
+    static QHash<QString, bool> answers;
+    const std::scoped_lock lock(guard);
+    const auto known = answers.constFind(family);
+    return known != answers.cend()
+               ? *known
+               : *answers.insert(family, QFontDatabase::writingSystems(family).contains(
+                                             QFontDatabase::Japanese));
+}
+
 }  // namespace
 
 QString DisplayFamily(const LogFont& font) {
@@ -60,7 +71,14 @@ QFont ToQFont(const LogFont& font, int pixelsPerInch) {
     result.setUnderline(font.underline != 0);
     result.setStrikeOut(font.strikeOut != 0);
     result.setKerning(false);
+    UseFaceHints(result);
     return result;
+}
+
+void UseFaceHints(QFont& font) {
+    // Set either way, so that a font that is drawn on a widget does not take the widget's.
+    font.setHintingPreference(DrawsJapanese(font.family()) ? QFont::PreferFullHinting
+                                                           : QFont::PreferDefaultHinting);
 }
 
 QFont CreateTableFont(TableFace face, int points) {

@@ -32,8 +32,9 @@ void FileSearch::Start(int workers) {
     if (workers <= 0) workers = ReadAhead::WorkersFor(processors);
     WalkRequest walk{SplitFilePatterns(request_.pattern), request_.subdirectories,
                      folderListBytes_};
-    // Qt paints on threads of its own, up to one for each processor, and waits for good for one
-    // that cannot start.
+    // Qt paints on a thread of its own and waits for good for one that cannot start, and the input
+    // method and the bus start threads of their own as well: as many as there are processors are
+    // left to them.
     const int spare = static_cast<int>(std::max(processors, 1U));
     ahead_ = std::make_unique<ReadAhead>(std::move(walk), matcher_, settings_, workers, spare);
     started_ = true;
