@@ -82,6 +82,13 @@ void ReplaceAll(benchmark::State& state) {
 }
 BENCHMARK(ReplaceAll)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// What the bench has written is written out before it measures, so that the system's writing it
+// back later does not fall into the time of another row.
+std::string Written(const std::string& path) {
+    sync();
+    return path;
+}
+
 // 2,000 files of 50 KB with one hit each.
 const std::string& FileTree() {
     static const std::string folder = [] {
@@ -91,7 +98,7 @@ const std::string& FileTree() {
                 "tree/" + std::to_string(i % 20) + "/" + std::to_string(i) + ".cpp",
                 half + "int FindThisName();\r\n" + half);
         }
-        return Editor().Home().Path("tree");
+        return Written(Editor().Home().Path("tree"));
     }();
     return folder;
 }
@@ -263,7 +270,7 @@ std::string MakeTree(const std::string& name, int count, int perFolder,
         Editor().Home().Write(
             name + "/" + std::to_string(i / perFolder) + "/" + std::to_string(i) + ".cpp", text(i));
     }
-    return Editor().Home().Path(name);
+    return Written(Editor().Home().Path(name));
 }
 
 // 20,000 files of 50 KB with one hit each.
@@ -299,7 +306,7 @@ const std::string& LargeFile() {
         text.reserve(block.size() * 10'000);
         for (int i = 0; i < 10'000; ++i) text += block;
         Editor().Home().Write("large/one.cpp", text);
-        return Editor().Home().Path("large");
+        return Written(Editor().Home().Path("large"));
     }();
     return folder;
 }

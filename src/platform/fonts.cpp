@@ -23,25 +23,35 @@ constexpr Substitute kSubstitutes[] = {
     {"明朝", "IPAMincho"},          {"Mincho", "IPAMincho"},      {"Fixedsys", "IPAGothic"},
 };
 
-// Each answer costs a font match, and the same few faces are asked for by every window. A thread
-// that asks while another looks the face up waits for its answer.
+// What the font list says of a face. Each answer costs a font match, and the same few faces are
+// asked about by every window. A thread that asks while another looks the face up waits for its
+// answer.
+class FaceAnswers {
+public:
+    explicit FaceAnswers(bool (*ask)(const QString& face)) : ask_(ask) {}
+
+    bool operator()(const QString& face) {
+        const std::scoped_lock lock(guard_);
+        const auto known = answers_.constFind(face);
+        return known != answers_.cend() ? *known : *answers_.insert(face, ask_(face));
+    }
+
+private:
+    bool (*ask_)(const QString& face);
+    std::mutex guard_;
+    QHash<QString, bool> answers_;
+};
+
 bool IsInstalled(const QString& face) {
-    static std::mutex guard;
-    static QHash<QString, bool> answers;
-    const std::scoped_lock lock(guard);
-    const auto known = answers.constFind(face);
-    return known != answers.cend() ? *known : *answers.insert(face, QFontDatabase::hasFamily(face));
+    static FaceAnswers answers(QFontDatabase::hasFamily);
+    return answers(face);
 }
 
 bool DrawsJapanese(const QString& family) {
-    static std::mutex guard;
-    static QHash<QString, bool> answers;
-    const std::scoped_lock lock(guard);
-    const auto known = answers.constFind(family);
-    return known != answers.cend()
-               ? *known
-               : *answers.insert(family, QFontDatabase::writingSystems(family).contains(
-                                             QFontDatabase::Japanese));
+    static FaceAnswers answers([](const QString& face) {
+        return QFontDatabase::writingSystems(face).contains(QFontDatabase::Japanese);
+    });
+    return answers(family);
 }
 
 }  // namespace

@@ -243,7 +243,10 @@ void ReadAhead::HandOver(File& file, ResultLines& lines, std::unique_lock<std::m
         lines.bytes.clear();
         lines.ends.clear();
     }
-    if (file.taking) ready_.notify_one();
+    // The taker is woken once the next piece would not join, rather than for each piece; the end
+    // of the file wakes it too, and it looks again after a while in any case.
+    if (file.taking && file.lines.bytes.size() + kPieceBytes > kMostJoinedBytes)
+        ready_.notify_one();
 }
 
 // The files that the worker has ended are marked first, since the taker may wait for one of them.
