@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -454,11 +455,10 @@ const bool kShapes = [] {
     return true;
 }();
 
-// A hit begins at each "a" of a line of that many megabytes, and runs to its end.
+// A hit begins at each "a" of a line of one megabyte, and of two, and runs to its end. The two
+// take turns, so that what the machine does meanwhile weighs on both alike; the counters "one" and
+// "two" are the median seconds of each.
 void RepeatOverLongLine(benchmark::State& state) {
-    const std::string folder = "repeat" + std::to_string(state.range());
-    const std::string path =
-        Editor().Home().Write(folder + "/a.txt", std::string(state.range() << 20, 'a') + "hit\r\n");
     class Counter : public FileSearchObserver {
     public:
         void OnFile(const std::string&) override {}
@@ -466,18 +466,30 @@ void RepeatOverLongLine(benchmark::State& state) {
         bool GoesOn() override { return true; }
         long lines = 0;
     };
+    const std::array<const char*, 2> names = {"one", "two"};
+    std::array<std::string, 2> paths;
+    std::array<std::vector<double>, 2> seconds;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        paths[i] = Editor().Home().Write(std::string("repeat/") + names[i] + ".txt",
+                                         std::string((i + 1) << 20, 'a') + "hit\r\n");
+    }
     for (auto _ : state) {
-        Counter counter;
-        FileSearch({"a*hit", path, kExpression, false}, TextCode::ShiftJis).Run(counter);
-        if (counter.lines != (state.range() << 20) + 1) state.SkipWithError("hits were missed");
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            Counter counter;
+            const auto start = std::chrono::steady_clock::now();
+            FileSearch({"a*hit", paths[i], kExpression, false}, TextCode::ShiftJis).Run(counter);
+            const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+            seconds[i].push_back(taken.count());
+            if (counter.lines != static_cast<long>((i + 1) << 20) + 1)
+                state.SkipWithError("hits were missed");
+        }
+    }
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        std::ranges::sort(seconds[i]);
+        state.counters[names[i]] = seconds[i][seconds[i].size() / 2];
     }
 }
-BENCHMARK(RepeatOverLongLine)
-    ->Arg(1)
-    ->Arg(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(RepeatOverLongLine)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // 16 files, each a line of 2 MB of "a" and then "hit", on that many workers: a repeat sees each
 // line whole, and only two workers may hold one at a time, whatever their number. The hit is at
@@ -508,8 +520,8 @@ const bool kGoals = AddGoals({
     {"Memory to search 16 files of 16 MB of hits, against 4 MB", "FindInTreeMemory/16",
      "FindInTreeMemory/4", 1.1},
     {"a*a*a*a*b over 2 MB, against 1 MB", "RegexOverMegabytes/2", "RegexOverMegabytes/1", 2.5},
-    {"a*hit, a hit at each byte of a line of 2 MB, against 1 MB", "RepeatOverLongLine/2",
-     "RepeatOverLongLine/1", 2.5},
+    {"a*hit, a hit at each byte of a line of 2 MB, against 1 MB", "RepeatOverLongLine:two",
+     "RepeatOverLongLine:one", 2.5},
     {"Memory of b*hit over 16 lines of 2 MB on 12 workers, against 1", "LongLinesMemory/12",
      "LongLinesMemory/1", 4},
     {"20,000 files of 50 KB, one hit each, against ripgrep", "FindInFilesWideTree",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/paths.h"
 #include "text/model/tag_line.h"
 
 namespace {
@@ -54,9 +55,10 @@ void FileScanner::Scan(const std::string& path, NameInFolder file, ScanSink& sin
     ChunkReader reader(path, file, settings_.code, buffer_,
                        repeats ? settings_.longestLine : kChunkSize, settings_.Detection(),
                        sink.Room());
+    pathText_ = PathAsText(path, ResultPage());
     int overrun = 0;  // by how much the last hit reaches into the next chunk's own part
     while (const std::optional<Chunk> chunk = reader.Next()) {
-        overrun = FindInChunk(path, reader, *chunk, overrun, sink);
+        overrun = FindInChunk(reader, *chunk, overrun, sink);
         if (!sink.GoesOn()) return;
     }
 }
@@ -73,18 +75,17 @@ bool FileScanner::SatisfiesWords(const std::string& path, NameInFolder file,
     return false;
 }
 
-int FileScanner::FindInChunk(const std::string& path, ChunkReader& reader, const Chunk& chunk,
-                             int overrun, ScanSink& sink) {
+int FileScanner::FindInChunk(ChunkReader& reader, const Chunk& chunk, int overrun, ScanSink& sink) {
     const RegexMatcher* regex = matcher_.Regex();
     if (regex != nullptr && (regex->HasRepeat() || regex->LineFilter() != nullptr))
-        return MarkInChunk(path, reader, chunk, overrun, sink);
+        return MarkInChunk(reader, chunk, overrun, sink);
     SearchSpan text = chunk.span;
     text.bytes = text.bytes.substr(0, static_cast<std::size_t>(chunk.textEnd));
     Offset from = chunk.own.begin + overrun;
     while (from <= text.Length()) {
         const std::optional<TextRange> found = matcher_.Find(text, {from, text.Length()});
         if (!found || (found->begin >= chunk.own.end && !chunk.endsFile)) break;
-        ReportHit(path, reader, chunk, text, found->begin, sink);
+        ReportHit(reader, chunk, text, found->begin, sink);
         if (!sink.GoesOn()) return 0;
         from = matcher_.Plain() != nullptr ? found->end : text.NextChar(found->begin);
     }
@@ -94,8 +95,7 @@ int FileScanner::FindInChunk(const std::string& path, ChunkReader& reader, const
 // A hit of a repeat may run on to the end of the line, and the next hit begins a character after
 // this one: the hits are found all at once, so that none is looked for again. Where the pattern
 // holds a string, only the lines that have it are searched.
-int FileScanner::MarkInChunk(const std::string& path, ChunkReader& reader, const Chunk& chunk,
-                             int overrun, ScanSink& sink) {
+int FileScanner::MarkInChunk(ChunkReader& reader, const Chunk& chunk, int overrun, ScanSink& sink) {
     const RegexMatcher& regex = *matcher_.Regex();
     const PlainMatcher* filter = regex.LineFilter();
     SearchSpan text = chunk.span;
@@ -119,7 +119,7 @@ int FileScanner::MarkInChunk(const std::string& path, ChunkReader& reader, const
         for (Offset pos = std::max(next, lines.begin); pos <= lines.end; ++pos) {
             if (!hitStarts_[static_cast<std::size_t>(pos - lines.begin)]) continue;
             if (!mayReport(pos)) return std::max(next - chunk.own.end, 0);
-            ReportHit(path, reader, chunk, text, pos, sink);
+            ReportHit(reader, chunk, text, pos, sink);
             if (!sink.GoesOn()) return 0;
             next = text.NextChar(pos);
             pos = next - 1;
@@ -129,11 +129,15 @@ int FileScanner::MarkInChunk(const std::string& path, ChunkReader& reader, const
     return std::max(next - chunk.own.end, 0);
 }
 
-void FileScanner::ReportHit(const std::string& path, ChunkReader& reader, const Chunk& chunk,
-                            const SearchSpan& text, Offset hit, ScanSink& sink) {
+CodePage FileScanner::ResultPage() const {
+    return settings_.leadBytes ? CodePage::ShiftJis932 : CodePage::Western1252;
+}
+
+void FileScanner::ReportHit(ChunkReader& reader, const Chunk& chunk, const SearchSpan& text,
+                            Offset hit, ScanSink& sink) {
     hit = text.WithWholeLineEnds({hit, hit}).begin;
     const long line = reader.LineEndsBefore(chunk.start + hit) + 1;
-    sink.OnResultLine(
-        FormatResultLine(path, line, TextAround(text, hit, settings_.findLength),
-                         settings_.leadBytes ? CodePage::ShiftJis932 : CodePage::Western1252));
+    FormatResultLine(resultLine_, pathText_, line, TextAround(text, hit, settings_.findLength),
+                     ResultPage());
+    sink.OnResultLine(resultLine_);
 }

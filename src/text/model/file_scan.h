@@ -46,16 +46,18 @@ private:
     bool SatisfiesWords(const std::string& path, NameInFolder file, const WordMatcher& words,
                         ScanSink& sink);
     // Gives by how much the last hit reaches into the next chunk's own part.
-    int FindInChunk(const std::string& path, ChunkReader& reader, const Chunk& chunk, int overrun,
-                    ScanSink& sink);
+    int FindInChunk(ChunkReader& reader, const Chunk& chunk, int overrun, ScanSink& sink);
     // The same for a pattern whose hits are marked all at once.
-    int MarkInChunk(const std::string& path, ChunkReader& reader, const Chunk& chunk, int overrun,
-                    ScanSink& sink);
-    void ReportHit(const std::string& path, ChunkReader& reader, const Chunk& chunk,
-                   const SearchSpan& text, Offset hit, ScanSink& sink);
+    int MarkInChunk(ChunkReader& reader, const Chunk& chunk, int overrun, ScanSink& sink);
+    // The code page of the result lines' names and texts.
+    CodePage ResultPage() const;
+    void ReportHit(ChunkReader& reader, const Chunk& chunk, const SearchSpan& text, Offset hit,
+                   ScanSink& sink);
 
     const TextMatcher& matcher_;
     const ScanSettings& settings_;
     ReadBuffer buffer_;            // kept from file to file
     std::vector<bool> hitStarts_;  // the same
+    std::string pathText_;         // of the file being read, as its result lines show it
+    std::string resultLine_;       // the last one, whose room is kept
 };

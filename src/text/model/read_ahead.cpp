@@ -34,12 +34,15 @@ public:
         : owner_(owner), file_(file), ended_(ended) {}
 
     void OnResultLine(std::string_view line) override {
+        // A file that has filled a piece is likely to fill more, whose room is taken at once.
+        if (handedOver_ && lines_.bytes.empty()) lines_.bytes.reserve(2 * kPieceBytes);
         lines_.bytes += line;
         lines_.ends.push_back(lines_.bytes.size());
         if (lines_.bytes.size() < kPieceBytes) return;
         std::unique_lock lock(owner_.mutex_);
         owner_.MarkEnded(ended_);
         owner_.HandOver(file_, lines_, lock);
+        handedOver_ = true;
     }
     bool GoesOn() override { return !owner_.stop_.load(std::memory_order_relaxed); }
     ReaderRoom* Room() override { return this; }
@@ -54,6 +57,7 @@ private:
     File& file_;
     std::vector<File*>& ended_;
     ResultLines lines_;
+    bool handedOver_ = false;
 };
 
 ReadAhead::ReadAhead(WalkRequest walk, const TextMatcher& matcher, const ScanSettings& settings,
@@ -237,7 +241,7 @@ void ReadAhead::HandOver(File& file, ResultLines& lines, std::unique_lock<std::m
         file.lines = std::exchange(lines, {});
     } else {
         const std::size_t shift = file.lines.bytes.size();
-        file.lines.bytes.reserve(shift + lines.bytes.size());
+        file.lines.bytes.reserve(std::max(shift + lines.bytes.size(), kMostJoinedBytes));
         file.lines.bytes += lines.bytes;
         for (const std::size_t end : lines.ends) file.lines.ends.push_back(shift + end);
         lines.bytes.clear();

@@ -1,6 +1,8 @@
 #include "text/model/tag_line.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <utility>
 
 #include "base/code_page.h"
@@ -41,10 +43,19 @@ std::optional<TagTarget> MakeTarget(std::string_view path, std::string_view digi
 
 std::string FormatResultLine(std::string_view path, long line, std::string_view text,
                              CodePage page) {
-    std::string result = PathAsText(path, page);
+    std::string result;
+    FormatResultLine(result, PathAsText(path, page), line, text, page);
+    return result;
+}
+
+void FormatResultLine(std::string& result, std::string_view pathText, long line,
+                      std::string_view text, CodePage page) {
+    result.assign(pathText);
     const std::size_t room = kMaxResultLength - std::min(result.size(), kMaxResultLength);
-    result.append("(").append(std::to_string(line)).append("): ");
-    return result.append(CutAtCharacter(text, room, page)).append(kCrLf);
+    char digits[24];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), line).ptr;
+    result.append("(").append(digits, written).append("): ");
+    result.append(CutAtCharacter(text, room, page)).append(kCrLf);
 }
 
 std::optional<TagTarget> ParseTagLine(std::string_view line) {

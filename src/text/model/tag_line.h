@@ -15,6 +15,10 @@ inline constexpr std::size_t kMaxResultLength = 499;
 // that was in force when it began.
 std::string FormatResultLine(std::string_view path, long line, std::string_view text,
                              CodePage page = ActiveCodePage());
+// The same in place of what `result` held, with the path as `PathAsText` gives it, for a search
+// that writes many lines of one file.
+void FormatResultLine(std::string& result, std::string_view pathText, long line,
+                      std::string_view text, CodePage page);
 
 struct TagTarget {
     std::string path;
