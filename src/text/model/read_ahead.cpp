@@ -234,6 +234,8 @@ void ReadAhead::HandOver(File& file, ResultLines& lines, std::unique_lock<std::m
         return heldBytes_ < kMostHeldBytes &&
                file.lines.bytes.size() + lines.bytes.size() <= kMostJoinedBytes;
     };
+    // A taker that waits for these lines makes the room for them.
+    if (file.taking && !hasRoom()) ready_.notify_one();
     linesTaken_.wait(lock, [&] { return hasRoom() || ending_; });
     if (ending_) return;
     heldBytes_ += lines.bytes.size();
