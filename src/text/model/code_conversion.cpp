@@ -208,17 +208,27 @@ LineEnd DetectLineEnd(std::string_view start) {
 
     // Most of the sample's line ends decide, so that a stray one, as a patch or a merge leaves,
     // does not make all the others wrong. A tie goes to CR LF, which is read as it is, and between
-    // the other two to the last of them.
-    const std::size_t sampleSize = std::min(start.size(), kDetectionSampleSize);
+    // the other two to the last of them. The count goes from line end to line end, as fast as the
+    // system finds a byte; the LF of a CR LF may lie just past the sample.
+    const std::string_view sample = start.substr(0, kDetectionSampleSize);
     std::array<int, 3> counts{};  // CR LF, CR, LF
     char last = '\0';
-    for (std::size_t at = 0; at < sampleSize; ++at) {
-        if (start[at] == '\r' && start.substr(at + 1).starts_with('\n')) {
-            ++counts[0];
-            ++at;
-        } else if (start[at] == '\r' || start[at] == '\n') {
-            last = start[at];
-            ++counts[start[at] == '\r' ? 1 : 2];
+    std::size_t nextCr = sample.find('\r');
+    std::size_t nextLf = sample.find('\n');
+    while (nextCr != sample.npos || nextLf != sample.npos) {
+        if (nextCr < nextLf) {
+            if (start.substr(nextCr + 1).starts_with('\n')) {
+                ++counts[0];
+                if (nextLf == nextCr + 1) nextLf = sample.find('\n', nextLf + 1);
+            } else {
+                ++counts[1];
+                last = '\r';
+            }
+            nextCr = sample.find('\r', nextCr + 1);
+        } else {
+            ++counts[2];
+            last = '\n';
+            nextLf = sample.find('\n', nextLf + 1);
         }
     }
     const auto [crlf, cr, lf] = counts;
