@@ -18,7 +18,6 @@
 #include "shell/model/cabinet.h"
 #include "support/window/conversion.h"
 #include "support/window/editor_test.h"
-#include "text/ui/document_save.h"
 
 namespace {
 
@@ -151,16 +150,10 @@ TEST_F(VisualEditor, ASaveInACodeThatLacksACharacterNamesIt) {
 
 // Someone renamed its folder away and put a link to another in its place.
 TEST_F(VisualEditor, APageIsSavedIntoNoFolderButItsOwn) {
-    namespace fs = std::filesystem;
     Home().Write("other/a.html", "theirs");
     Document& document = OpenBody("old", "work/a.html");
-    fs::rename(Home().Path("work"), Home().Path("work.moved"));
-    fs::create_directory_symlink(Home().Path("other"), Home().Path("work"));
+    ReplaceFolderBeforeSave("work", "work.moved", "other", "a.html");
     Type("x");
-    ExpectMessage(Tr(Str::FolderReplaced).arg(FromPath(Home().Path("work/a.html"))));
-    ExpectDialog([](QDialog& dialog) {
-        EXPECT_TRUE(LabelTexts(dialog).contains(Tr(kFolderReplacedReason)));
-    });
     ChooseFromMenu(Cmd::FileSave);
     EXPECT_EQ(Home().Read("other/a.html"), "theirs");
     EXPECT_TRUE(document.IsModified());

@@ -9,9 +9,12 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTimer>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/command_widgets.h"
+#include "res/strings.h"
+#include "text/ui/document_save.h"
 
 namespace {
 
@@ -150,6 +153,16 @@ void EditorTest::ExpectMessage(const QString& text, QMessageBox::StandardButton 
         EXPECT_EQ(box.text(), text);
         if (box.button(answer) == nullptr) Missing("that answer to " + box.text());
         box.button(answer)->click();
+    });
+}
+
+void EditorTest::ReplaceFolderBeforeSave(const std::string& folder, const std::string& moved,
+                                         const std::string& target, const std::string& file) {
+    std::filesystem::rename(Home().Path(folder), Home().Path(moved));
+    std::filesystem::create_directory_symlink(Home().Path(target), Home().Path(folder));
+    ExpectMessage(Tr(Str::FolderReplaced).arg(FromPath(Home().Path(folder + "/" + file))));
+    ExpectDialog([](QDialog& dialog) {
+        EXPECT_TRUE(LabelTexts(dialog).contains(Tr(kFolderReplacedReason)));
     });
 }
 

@@ -58,6 +58,11 @@ protected:
     void ExpectMessage(const QString& text, QMessageBox::StandardButton answer = QMessageBox::Ok);
     // Lets `prepare` set the dialog's other choices, enters the name and accepts.
     void ExpectFileDialog(const std::string& name, std::function<void(QDialog&)> prepare = {});
+    // Renames the home's folder `folder` to `moved` and puts a link to `target` in its place, as
+    // another user may where she can write. The next save of `file` in it is to say so and ask for
+    // a name, which is cancelled.
+    void ReplaceFolderBeforeSave(const std::string& folder, const std::string& moved,
+                                 const std::string& target, const std::string& file);
     // For all the dialogs beyond the expected ones.
     void AnswerOtherDialogs(std::function<void(QDialog&)> use) { otherDialogs_ = std::move(use); }
 

@@ -249,16 +249,10 @@ TEST_F(DocumentTest, ASaveThatMeetsAStrangersLinkWritesNothingAndAsksForAnotherN
 // Another user renames the user's folder away and puts a link of hers to another folder of hers
 // in its place, as a group member may in a folder that the group shares.
 TEST_F(DocumentTest, ASaveWritesNothingIntoAFolderThatReplacedItsOwn) {
-    namespace fs = std::filesystem;
     Home().Write("docs/notes.txt", "own text");
     Open("share/work/notes.txt", "shared\n");
-    fs::rename(Home().Path("share/work"), Home().Path("share/work.moved"));
-    fs::create_directory_symlink(Home().Path("docs"), Home().Path("share/work"));
+    ReplaceFolderBeforeSave("share/work", "share/work.moved", "docs", "notes.txt");
     Type("x");
-    ExpectMessage(Tr(Str::FolderReplaced).arg(FromPath(Home().Path("share/work/notes.txt"))));
-    ExpectDialog([](QDialog& dialog) {
-        EXPECT_TRUE(LabelTexts(dialog).contains(Tr(kFolderReplacedReason)));
-    });
     SendCommand(Cmd::FileSave);
     EXPECT_EQ(Home().Read("docs/notes.txt"), "own text");
     EXPECT_TRUE(Doc().IsModified());
